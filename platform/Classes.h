@@ -1,0 +1,68 @@
+#pragma once
+// TStringList: the class library's string list, with the load, save and lookup
+// rules the games rely on.
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/Text.h"
+
+class TStringList {
+public:
+    // The most items a list holds; adding past it raises "Unable to insert a line".
+    static constexpr int MaxItems = 32767;
+
+    TStringList() = default;
+    explicit TStringList(bool sorted) : sorted_(sorted) {}
+
+    int Count() const { return static_cast<int>(items_.size()); }
+    const AnsiString& operator[](int index) const;   // "List index out of bounds"
+    const AnsiString& Strings(int index) const { return (*this)[index]; }
+    void Put(int index, std::string_view s);
+
+    // Adds a line (cut to 255 characters); a sorted list puts it in its
+    // alphabetical place. Returns its index.
+    int Add(std::string_view s);
+    void Insert(int index, std::string_view s);
+    void Delete(int index);
+    void Clear();
+
+    // Index of the first line equal to s with a-z folded to A-Z and nothing else
+    // folded; a linear scan from the first line. -1 when none.
+    int IndexOf(std::string_view s) const;
+
+    bool Sorted() const { return sorted_; }
+    void SetSorted(bool sorted);
+
+    // The lines joined, each followed by CR LF.
+    AnsiString Text() const;
+    // Replaces the lines by those of text, split at CR LF, lone CR or lone LF.
+    void SetText(std::string_view text);
+
+    // Loads a file (a relative name is resolved in the current directory, letter
+    // case ignored). Opening it first: failure raises EFOpenError("Cannot open file
+    // <name>") and leaves the list untouched. Then the list is emptied and each line
+    // added; lines end at CR LF, lone CR or lone LF, a last line needs no end, the
+    // text ends at a byte 26, and a line is cut to 255 characters.
+    void LoadFromFile(std::string_view fileName);
+    // Writes Text() whole; never leaves a half-written file. EFCreateError or EWriteError.
+    void SaveToFile(std::string_view fileName) const;
+
+    const std::vector<AnsiString>& Items() const { return items_; }
+
+    // Runs after every change of the lines.
+    std::function<void()> OnChange;
+
+    // The order a sorted list keeps: letters compared without regard to case
+    // (ANSI upper-casing), then by byte.
+    static int CompareSorted(std::string_view a, std::string_view b);
+
+private:
+    void Changed();
+    std::vector<AnsiString> items_;
+    bool sorted_ = false;
+};
+
+// Splits text into lines at CR LF, lone CR or lone LF; a last line needs no end.
+std::vector<AnsiString> SplitLines(std::string_view text);

@@ -1,0 +1,50 @@
+#pragma once
+// What the forms need from the world. The Qt host puts them in real windows;
+// the tests' headless host records them and answers from a script.
+
+#include <optional>
+#include <string_view>
+
+#include "platform/Graphics.h"
+#include "platform/Text.h"
+
+class TForm;
+class TPopupMenu;
+class TWinControl;
+class TOpenDialog;
+
+class THost {
+public:
+    virtual ~THost() = default;
+
+    // Shows a form beside the others (modeless).
+    virtual void ShowForm(TForm& form) = 0;
+    virtual void HideForm(TForm& form) = 0;
+    // Shows a form modally and returns when its ModalResult is non-zero.
+    virtual void RunModal(TForm& form) = 0;
+    // Runs the message loop until the application terminates.
+    virtual void RunMainLoop() = 0;
+    // The application has been asked to end (the main form closed).
+    virtual void Quit() = 0;
+
+    // A box with text, caption and one OK button; centred, or at a screen point.
+    virtual void MessageBox(std::string_view text, std::string_view caption, unsigned flags,
+                            std::optional<TPoint> at) = 0;
+    // A popup menu at a screen point; a chosen item runs its click through Dispatch.
+    virtual void PopupMenu(TPopupMenu& menu, TPoint at) = 0;
+    // An open-file dialog; the chosen path, or nullopt when cancelled.
+    virtual std::optional<AnsiString> OpenFileDialog(const TOpenDialog& dialog) = 0;
+    // The focus moved to a control (the host focuses its widget).
+    virtual void FocusChanged(TWinControl* control) = 0;
+
+    // Plays a complete RIFF WAVE file from memory. wait: return only when it has
+    // finished. No audio device means silence; never a hang.
+    virtual void PlayWave(std::string_view riffBytes, bool wait) = 0;
+    // A named system sound, played without waiting.
+    virtual void PlaySystemSound(std::string_view name) = 0;
+    // The help system: show helpFile (a bare name) with a help command.
+    virtual void ShowHelp(std::string_view helpFile, int command, long data) = 0;
+};
+
+THost& Host();
+void SetHost(THost* host);

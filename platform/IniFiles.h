@@ -1,0 +1,28 @@
+#pragma once
+// TIniFile: private-profile reading and writing on one INI file. Every call reads
+// (and a write rewrites) the file itself, as the platform's profile functions do.
+
+#include <string_view>
+
+#include "platform/Text.h"
+
+class TIniFile {
+public:
+    // fileName: a path or bare name (resolved in the current directory), letter case ignored.
+    explicit TIniFile(std::string_view fileName);
+
+    const AnsiString& FileName() const { return fileName_; }
+
+    // The value of key ident in section (both matched without regard to case; the
+    // first of duplicate sections and keys counts; blanks around names and values
+    // are dropped; a value in matching quotes loses them). def when there is none
+    // or the file is missing. At most 255 characters.
+    AnsiString ReadString(std::string_view section, std::string_view ident, std::string_view def) const;
+
+    // Creates the file, section or key as needed and keeps every other line of the
+    // file as it was. Raises EIniFileException("Unable to write to <file>") on failure.
+    void WriteString(std::string_view section, std::string_view ident, std::string_view value);
+
+private:
+    AnsiString fileName_;
+};
