@@ -17,13 +17,15 @@ public:
     explicit TStringList(bool sorted) : sorted_(sorted) {}
 
     int Count() const { return static_cast<int>(items_.size()); }
-    const AnsiString& operator[](int index) const;   // "List index out of bounds"
+    const AnsiString& operator[](int index) const;   // "List index out of bounds (<index>)"
     const AnsiString& Strings(int index) const { return (*this)[index]; }
     void Put(int index, std::string_view s);
 
     // Adds a line (cut to 255 characters); a sorted list puts it in its
     // alphabetical place. Returns its index.
     int Add(std::string_view s);
+    // Insert and Put keep the list's order, so a sorted list refuses them
+    // ("Operation not allowed on sorted string list").
     void Insert(int index, std::string_view s);
     void Delete(int index);
     void Clear();
@@ -51,7 +53,7 @@ public:
 
     const std::vector<AnsiString>& Items() const { return items_; }
 
-    // Runs after every change of the lines.
+    // Runs after every change of the lines; a load or SetText runs it once.
     std::function<void()> OnChange;
 
     // The order a sorted list keeps: letters compared without regard to case
@@ -60,6 +62,9 @@ public:
 
 private:
     void Changed();
+    // Replaces the lines (each cut to 255 characters, sorted when the list is).
+    // Past MaxItems it keeps the first MaxItems lines and raises "Unable to insert a line".
+    void Assign(std::vector<AnsiString> lines);
     std::vector<AnsiString> items_;
     bool sorted_ = false;
 };

@@ -124,6 +124,7 @@ protected:
     AnsiString caption_;
 
 private:
+    friend class TWinControl;
     TWinControl* parent_ = nullptr;
     TRect bounds_;
     bool visible_ = true;

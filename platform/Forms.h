@@ -85,6 +85,9 @@ public:
     TNotifyEvent OnClose;
     TKeyEvent OnKeyDownForm;
 
+    // A control of this form is being destroyed.
+    void ControlGone(TWinControl* control);
+
     // Runs the creation handler (TApplication::CreateForm calls it).
     void DoCreate();
     // Runs the activation handler (TApplication's activation rule calls it).
@@ -117,7 +120,8 @@ public:
     TApplication();
     ~TApplication() override;
 
-    const AnsiString& Title() const { return title_; }
+    // The title; without one set, the executable's name.
+    const AnsiString& Title() const;
     void SetTitle(std::string_view t) { title_ = AnsiString(t); }
     // The executable's path and directory.
     AnsiString ExeName() const;
@@ -163,6 +167,7 @@ public:
 private:
     void Registered(TForm* form);
     AnsiString title_;
+    mutable AnsiString defaultTitle_;
     AnsiString helpFile_;
     TForm* mainForm_ = nullptr;
     TForm* activeForm_ = nullptr;

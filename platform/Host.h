@@ -44,6 +44,9 @@ public:
     virtual void PlaySystemSound(std::string_view name) = 0;
     // The help system: show helpFile (a bare name) with a help command.
     virtual void ShowHelp(std::string_view helpFile, int command, long data) = 0;
+    // The current screen position of a form's window (its top-left corner). By
+    // default the form's own Left/Top.
+    virtual TPoint FormScreenPos(const TForm& form);
 };
 
 THost& Host();

@@ -36,7 +36,7 @@ struct TControlLayout {
     int maxLength = 0;
     TEditCharCase charCase = ecNormal;
     bool readOnly = false;
-    bool tabStop = false;
+    std::optional<bool> tabStop = {};   // none: the class's default (edits, buttons, lists: on)
     int tabOrder = 0;
     bool sorted = false;
     // pictures
@@ -50,6 +50,11 @@ struct TControlLayout {
     std::string_view onEnter = {};
     std::string_view onExit = {};
 };
+
+// Control classes a layout can name beyond the platform's own (the games add
+// theirs, e.g. "TEditN"). The factory creates the control owned by the form.
+using TControlFactory = std::function<TControl*(TComponent* owner)>;
+void RegisterControlClass(std::string_view cls, TControlFactory factory);
 
 struct TMenuItemLayout {
     std::string_view name;

@@ -1,0 +1,212 @@
+#include "platform/Classes.h"
+
+#include <algorithm>
+
+#include "platform/Files.h"
+#include "platform/SysUtils.h"
+
+namespace {
+
+[[noreturn]] void indexError(int index)
+{
+    throw EStringListError(FormatS("List index out of bounds (%s)", IntToStr(index)));
+}
+
+[[noreturn]] void insertError()
+{
+    throw EStringListError("Unable to insert a line");
+}
+
+[[noreturn]] void sortedError()
+{
+    throw EStringListError("Operation not allowed on sorted string list");
+}
+
+bool lessSorted(const AnsiString& a, const AnsiString& b)
+{
+    return TStringList::CompareSorted(a, b) < 0;
+}
+
+}   // namespace
+
+std::vector<AnsiString> SplitLines(std::string_view text)
+{
+    std::vector<AnsiString> lines;
+    std::size_t start = 0;
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.emplace_back(text.substr(start, i - start));
+            i += (c == '\r' && i + 1 < n && text[i + 1] == '\n') ? 2 : 1;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < n)
+        lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+int TStringList::CompareSorted(std::string_view a, std::string_view b)
+{
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto ua = static_cast<unsigned char>(AnsiUpperChar(a[i]));
+        const auto ub = static_cast<unsigned char>(AnsiUpperChar(b[i]));
+        if (ua != ub)
+            return ua < ub ? -1 : 1;
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto ba = static_cast<unsigned char>(a[i]);
+        const auto bb = static_cast<unsigned char>(b[i]);
+        if (ba != bb)
+            return ba < bb ? -1 : 1;
+    }
+    return 0;
+}
+
+const AnsiString& TStringList::operator[](int index) const
+{
+    if (index < 0 || index >= Count())
+        indexError(index);
+    return items_[static_cast<std::size_t>(index)];
+}
+
+void TStringList::Put(int index, std::string_view s)
+{
+    if (sorted_)
+        sortedError();
+    if (index < 0 || index >= Count())
+        indexError(index);
+    items_[static_cast<std::size_t>(index)] = ShortString(s);
+    Changed();
+}
+
+int TStringList::Add(std::string_view s)
+{
+    if (Count() >= MaxItems)
+        insertError();
+    AnsiString line = ShortString(s);
+    std::size_t at = items_.size();
+    if (sorted_)
+        at = static_cast<std::size_t>(
+            std::upper_bound(items_.begin(), items_.end(), line, lessSorted) - items_.begin());
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+    Changed();
+    return static_cast<int>(at);
+}
+
+void TStringList::Insert(int index, std::string_view s)
+{
+    if (sorted_)
+        sortedError();
+    if (index < 0 || index > Count())
+        indexError(index);
+    if (Count() >= MaxItems)
+        insertError();
+    items_.insert(items_.begin() + index, ShortString(s));
+    Changed();
+}
+
+void TStringList::Delete(int index)
+{
+    if (index < 0 || index >= Count())
+        indexError(index);
+    items_.erase(items_.begin() + index);
+    Changed();
+}
+
+void TStringList::Clear()
+{
+    if (items_.empty())
+        return;
+    items_.clear();
+    Changed();
+}
+
+int TStringList::IndexOf(std::string_view s) const
+{
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (SameTextAZ(items_[i], s))
+            return static_cast<int>(i);
+    return -1;
+}
+
+void TStringList::SetSorted(bool sorted)
+{
+    if (sorted == sorted_)
+        return;
+    sorted_ = sorted;
+    if (sorted_ && items_.size() > 1) {
+        std::stable_sort(items_.begin(), items_.end(), lessSorted);
+        Changed();
+    }
+}
+
+AnsiString TStringList::Text() const
+{
+    std::size_t size = 0;
+    for (const auto& line : items_)
+        size += line.size() + 2;
+    AnsiString out;
+    out.reserve(size);
+    for (const auto& line : items_) {
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
+
+void TStringList::Assign(std::vector<AnsiString> lines)
+{
+    // One change notice for the whole replacement, also when it stops at the
+    // item limit (the list then holds the lines added before it).
+    const bool tooMany = lines.size() > static_cast<std::size_t>(MaxItems);
+    if (tooMany)
+        lines.resize(static_cast<std::size_t>(MaxItems));
+    for (auto& line : lines)
+        if (line.size() > MaxShortString)
+            line.resize(MaxShortString);
+    // Adding one by one to a sorted list puts each line after its equals, which
+    // is what a stable sort of the whole gives.
+    if (sorted_)
+        std::stable_sort(lines.begin(), lines.end(), lessSorted);
+    const bool was = !items_.empty();
+    items_ = std::move(lines);
+    if (was || !items_.empty())
+        Changed();
+    if (tooMany)
+        insertError();
+}
+
+void TStringList::SetText(std::string_view text)
+{
+    Assign(SplitLines(text));
+}
+
+void TStringList::LoadFromFile(std::string_view fileName)
+{
+    auto bytes = ReadFileBytes(ResolveFileName(fileName));
+    if (!bytes)
+        throw EFOpenError(FormatS("Cannot open file %s", fileName));
+    std::string_view text(*bytes);
+    if (const auto eof = text.find('\x1A'); eof != std::string_view::npos)
+        text = text.substr(0, eof);
+    Assign(SplitLines(text));
+}
+
+void TStringList::SaveToFile(std::string_view fileName) const
+{
+    WriteFileAtomic(ResolveFileName(fileName), Text(), fileName);
+}
+
+void TStringList::Changed()
+{
+    if (OnChange)
+        OnChange();
+}

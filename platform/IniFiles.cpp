@@ -1,0 +1,159 @@
+#include "platform/IniFiles.h"
+
+#include <optional>
+#include <vector>
+
+#include "platform/Classes.h"
+#include "platform/Files.h"
+#include "platform/SysUtils.h"
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string_view trim(std::string_view s)
+{
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (AnsiUpperChar(a[i]) != AnsiUpperChar(b[i]))
+            return false;
+    return true;
+}
+
+// What one line of an INI file is.
+struct Line {
+    enum Kind { Other, Section, Key } kind = Other;
+    std::string_view name;    // section or key name, trimmed
+    std::string_view value;   // key value, trimmed
+};
+
+Line classify(std::string_view raw)
+{
+    const std::string_view s = trim(raw);
+    Line line;
+    if (s.empty() || s.front() == ';')
+        return line;
+    if (s.front() == '[') {
+        std::string_view inner = s.substr(1);
+        if (const auto close = inner.find(']'); close != std::string_view::npos)
+            inner = inner.substr(0, close);
+        line.kind = Line::Section;
+        line.name = trim(inner);
+        return line;
+    }
+    const auto eq = s.find('=');
+    if (eq == std::string_view::npos)
+        return line;
+    line.name = trim(s.substr(0, eq));
+    if (line.name.empty())
+        return line;
+    line.kind = Line::Key;
+    line.value = trim(s.substr(eq + 1));
+    return line;
+}
+
+// Where a key stands in the file's lines.
+struct Found {
+    std::optional<std::size_t> section;   // the first section of that name
+    std::optional<std::size_t> key;       // its first key of that name
+    std::size_t insertAt = 0;             // where a new key of the section goes
+};
+
+Found find(const std::vector<AnsiString>& lines, std::string_view section, std::string_view ident)
+{
+    Found f;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Line line = classify(lines[i]);
+        if (!f.section) {
+            if (line.kind == Line::Section && sameName(line.name, section)) {
+                f.section = i;
+                f.insertAt = i + 1;
+            }
+            continue;
+        }
+        if (line.kind == Line::Section)
+            break;   // a later section of the same name counts for nothing
+        if (line.kind == Line::Key && sameName(line.name, ident)) {
+            f.key = i;
+            return f;
+        }
+        // New keys go after the section's last line that is neither blank nor a
+        // comment, so blank lines (and comments) before the next section stay there.
+        const std::string_view t = trim(lines[i]);
+        if (!t.empty() && t.front() != ';')
+            f.insertAt = i + 1;
+    }
+    return f;
+}
+
+}   // namespace
+
+TIniFile::TIniFile(std::string_view fileName) : fileName_(fileName) {}
+
+AnsiString TIniFile::ReadString(std::string_view section, std::string_view ident,
+                                std::string_view def) const
+{
+    const auto bytes = ReadFileBytes(ResolveFileName(fileName_));
+    if (!bytes)
+        return ShortString(def);
+    const std::vector<AnsiString> lines = SplitLines(*bytes);
+    const Found f = find(lines, section, ident);
+    if (!f.key)
+        return ShortString(def);
+    std::string_view value = classify(lines[*f.key]).value;
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
+        && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return ShortString(value);
+}
+
+void TIniFile::WriteString(std::string_view section, std::string_view ident, std::string_view value)
+{
+    const fs::path path = ResolveFileName(fileName_);
+    std::vector<AnsiString> lines;
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(path, ec))) {
+        auto bytes = ReadFileBytes(path);
+        if (!bytes)
+            throw EIniFileException(FormatS("Unable to write to %s", fileName_));
+        lines = SplitLines(*bytes);
+    }
+
+    const Found f = find(lines, section, ident);
+    if (f.key) {
+        const Line old = classify(lines[*f.key]);
+        lines[*f.key] = AnsiString(old.name) + "=" + AnsiString(value);
+    } else if (f.section) {
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(f.insertAt),
+                     AnsiString(ident) + "=" + AnsiString(value));
+    } else {
+        if (!lines.empty() && !trim(lines.back()).empty())
+            lines.emplace_back();
+        lines.push_back("[" + AnsiString(section) + "]");
+        lines.push_back(AnsiString(ident) + "=" + AnsiString(value));
+    }
+
+    AnsiString text;
+    for (const auto& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    try {
+        WriteFileAtomic(path, text, fileName_);
+    } catch (const Exception&) {
+        throw EIniFileException(FormatS("Unable to write to %s", fileName_));
+    }
+}

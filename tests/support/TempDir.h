@@ -1,0 +1,39 @@
+#pragma once
+// A scratch directory for one test: created fresh under the system's temporary
+// directory, removed with everything in it when the object goes.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // The path of name (UTF-8) inside the directory.
+    std::filesystem::path operator/(std::string_view name) const { return path_ / std::string(name); }
+    // Writes bytes to name (UTF-8, may hold sub-directories, which are created).
+    std::filesystem::path write(std::string_view name, std::string_view bytes) const;
+    // The bytes of name, or nullopt when it cannot be read.
+    std::optional<std::string> read(std::string_view name) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// Makes dir the current directory for the object's lifetime.
+class CurrentDirScope {
+public:
+    explicit CurrentDirScope(const std::filesystem::path& dir);
+    ~CurrentDirScope();
+    CurrentDirScope(const CurrentDirScope&) = delete;
+    CurrentDirScope& operator=(const CurrentDirScope&) = delete;
+
+private:
+    std::filesystem::path old_;
+};
