@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/build/dev/tests/board_tests[1]_tests.cmake")
-  include("/work/main/build/dev/tests/board_tests[1]_tests.cmake")
-else()
-  add_test(board_tests_NOT_BUILT board_tests_NOT_BUILT)
-endif()
