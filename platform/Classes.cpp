@@ -1,6 +1,8 @@
 #include "platform/Classes.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "platform/Files.h"
 #include "platform/SysUtils.h"
@@ -22,9 +24,51 @@ namespace {
     throw EStringListError("Operation not allowed on sorted string list");
 }
 
+// The ANSI capitals of all 256 bytes, for the comparisons of sorting.
+const std::array<unsigned char, 256>& upperTable()
+{
+    static const auto table = [] {
+        std::array<unsigned char, 256> t{};
+        for (unsigned b = 0; b < 256; ++b)
+            t[b] = static_cast<unsigned char>(AnsiUpperChar(static_cast<char>(b)));
+        return t;
+    }();
+    return table;
+}
+
 bool lessSorted(const AnsiString& a, const AnsiString& b)
 {
     return TStringList::CompareSorted(a, b) < 0;
+}
+
+// Sorts lines stably in CompareSorted order. Each line gets a sort key made once:
+// the capitals of its first 8 bytes packed into an integer, so most comparisons
+// are one integer comparison; equal keys fall back to the whole lines.
+void sortLines(std::vector<AnsiString>& lines)
+{
+    const auto& upper = upperTable();
+    struct Key {
+        std::uint64_t prefix;
+        std::uint32_t index;
+    };
+    std::vector<Key> keys(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::uint64_t prefix = 0;
+        const AnsiString& line = lines[i];
+        for (std::size_t k = 0; k < 8; ++k)
+            prefix = (prefix << 8) | (k < line.size() ? upper[static_cast<unsigned char>(line[k])] : 0u);
+        keys[i] = {prefix, static_cast<std::uint32_t>(i)};
+    }
+    std::stable_sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        return TStringList::CompareSorted(lines[a.index], lines[b.index]) < 0;
+    });
+    std::vector<AnsiString> sorted;
+    sorted.reserve(lines.size());
+    for (const Key& k : keys)
+        sorted.push_back(std::move(lines[k.index]));
+    lines = std::move(sorted);
 }
 
 }   // namespace
@@ -52,10 +96,11 @@ std::vector<AnsiString> SplitLines(std::string_view text)
 
 int TStringList::CompareSorted(std::string_view a, std::string_view b)
 {
+    const auto& upper = upperTable();
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const auto ua = static_cast<unsigned char>(AnsiUpperChar(a[i]));
-        const auto ub = static_cast<unsigned char>(AnsiUpperChar(b[i]));
+        const unsigned char ua = upper[static_cast<unsigned char>(a[i])];
+        const unsigned char ub = upper[static_cast<unsigned char>(b[i])];
         if (ua != ub)
             return ua < ub ? -1 : 1;
     }
@@ -143,7 +188,7 @@ void TStringList::SetSorted(bool sorted)
         return;
     sorted_ = sorted;
     if (sorted_ && items_.size() > 1) {
-        std::stable_sort(items_.begin(), items_.end(), lessSorted);
+        sortLines(items_);
         Changed();
     }
 }
@@ -175,7 +220,7 @@ void TStringList::Assign(std::vector<AnsiString> lines)
     // Adding one by one to a sorted list puts each line after its equals, which
     // is what a stable sort of the whole gives.
     if (sorted_)
-        std::stable_sort(lines.begin(), lines.end(), lessSorted);
+        sortLines(lines);
     const bool was = !items_.empty();
     items_ = std::move(lines);
     if (was || !items_.empty())

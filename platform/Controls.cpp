@@ -42,6 +42,7 @@ TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::~TControl()
 {
+    if (view_) view_->ControlDestroyed();
     SetParent(nullptr);
 }
 

@@ -39,6 +39,8 @@ class TControlView {
 public:
     virtual ~TControlView() = default;
     virtual void Changed(TProp what) = 0;
+    // The control is being destroyed: the view must forget it and never touch it again.
+    virtual void ControlDestroyed() {}
 };
 
 class TComponent : public TObject {

@@ -178,8 +178,14 @@ void WriteFileAtomic(const fs::path& target, std::string_view bytes, std::string
     fs::path temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = dir / ("." + real.filename().string() + "." + std::to_string(::getpid()) + "."
-                      + std::to_string(counter++) + ".tmp");
+        std::string name(1, '.');
+        name.append(real.filename().string())
+            .append(1, '.')
+            .append(std::to_string(::getpid()))
+            .append(1, '.')
+            .append(std::to_string(counter++))
+            .append(".tmp");
+        temp = dir / name;
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;
@@ -189,12 +195,12 @@ void WriteFileAtomic(const fs::path& target, std::string_view bytes, std::string
     if (exists)
         ::fchmod(fd, old.st_mode & 07777);
 
-    auto fail = [&](auto raise) {
+    // A write that stops short (a full disk) leaves the old file as it was.
+    const auto writeError = [&] {
         ::close(fd);
         ::unlink(temp.c_str());
-        raise();
+        return EWriteError("Stream write error");
     };
-
     const char* p = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
@@ -202,12 +208,12 @@ void WriteFileAtomic(const fs::path& target, std::string_view bytes, std::string
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            fail([] { throw EWriteError("Stream write error"); });
+            throw writeError();
         p += n;
         left -= static_cast<std::size_t>(n);
     }
     if (::fsync(fd) != 0)
-        fail([] { throw EWriteError("Stream write error"); });
+        throw writeError();
     if (::close(fd) != 0) {
         ::unlink(temp.c_str());
         throw EWriteError("Stream write error");

@@ -1,6 +1,7 @@
 #include "platform/IniFiles.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/Classes.h"
@@ -142,7 +143,9 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident, std
     } else {
         if (!lines.empty() && !trim(lines.back()).empty())
             lines.emplace_back();
-        lines.push_back("[" + AnsiString(section) + "]");
+        AnsiString header(1, '[');
+        header.append(section).append(1, ']');
+        lines.push_back(std::move(header));
         lines.push_back(AnsiString(ident) + "=" + AnsiString(value));
     }
 

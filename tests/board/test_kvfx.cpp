@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,11 @@ struct SoundLayout {
     std::size_t fmtSize;
     bool infoList;
 };
+
+void PrintTo(const SoundLayout& s, std::ostream* os)
+{
+    *os << s.name;
+}
 
 const SoundLayout layouts[] = {
     {"BELCH", 4234, 11025, 4188, 18, false},
@@ -172,6 +178,7 @@ TEST(KVFXTables, CodeLookupIsExactAndCaseSensitive)
 
 class KVFXTest : public ::testing::Test {
 protected:
+    void SetUp() override { TKVFX::RegisterSounds(); }
     HeadlessApp fixture;
     HeadlessHost& host = fixture.host;
 };

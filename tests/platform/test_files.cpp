@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,29 +18,6 @@ std::vector<std::string> entries(const fs::path& dir)
     std::sort(names.begin(), names.end());
     return names;
 }
-
-// Files may grow to at most `limit` bytes while the object lives; a write past
-// it stops short with an error, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim = old_;
-        lim.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 }   // namespace
 
@@ -67,7 +42,7 @@ TEST(Files, ResolveMatchesEveryComponentWithoutRegardToCase)
 {
     TempDir dir;
     dir.write("Data/English.ini", "x");
-    dir.write(utf8(ansi("Højeste.txt")), "y");
+    dir.write("Højeste.txt", "y");
     const std::string base = PathToAnsi(dir.path());
 
     EXPECT_EQ(ResolveFileName(base + "/data/english.ini"), dir / "Data/English.ini");

@@ -1,0 +1,112 @@
+#pragma once
+// The board game's main window: the 5x5 board, the five tiles, the counters,
+// the buttons, the language popup menu and the hidden controls that carry the
+// game's state between handlers.
+
+#include <cstdint>
+
+#include "board/EditNew.h"
+#include "board/KVFX.h"
+#include "platform/Forms.h"
+#include "platform/MPlayer.h"
+
+// The board-square colour states.
+inline constexpr TColor SquareEmpty = clWhite;       // no letter placed
+inline constexpr TColor SquareSettled = clYellow;    // kept from an earlier round
+inline constexpr TColor SquareHorizontal = clLime;   // placed this round, touched left/right only
+inline constexpr TColor SquareVertical = clAqua;     // placed this round, touched above/below only
+inline constexpr TColor SquareBoth = clFuchsia;      // placed this round, both directions or none
+
+// The counters are 16-bit signed. Adding to one stops at the largest value
+// instead of wrapping round to a negative number.
+std::int16_t AddCounter(std::int16_t counter, int amount);
+
+struct TFormLayout;
+extern const TFormLayout Form1Layout;
+
+class TForm1 : public TForm {
+public:
+    explicit TForm1(TComponent* owner);
+    ~TForm1() override;
+
+    // ---- controls
+    TLabel* Felt(int n) const { return felt_[n - 1]; }     // 1..25, row by row
+    TLabel* Brik(int n) const { return brik_[n - 1]; }     // 1..5
+    TLabel* PreLab(int n) const { return preLab_[n - 1]; } // 1..5, the deal holders
+    TEditN* EditN(int n) const { return editN_[n - 1]; }   // 1..12
+    TListBox* ListBox(int n) const { return listBox_[n - 1]; }   // 1..4: 2..5 letters
+    TEditN* FeedEdit;
+    TEditN* LangEd;
+    TEditN* ListLangEd;
+    TLabel* PladeTalLab;
+    TLabel* RigtigLabel;
+    TLabel* AllPointLab;
+    TLabel* LMDLabel1;
+    TLabel* NyBogstavLab;
+    TButton* SprogKnap;
+    TImage* ProgramIcon;
+    TKVFX* KVFX1;
+    TMediaPlayer* MediaPlayer1;
+    TPopupMenu* PopupMenu1;
+
+    // ---- game variables
+    std::int16_t WordCount = 0;
+    std::int16_t RoundPoints = 0;
+    std::int16_t BoardNumber = 0;
+    std::int16_t TotalPoints = 0;
+    std::int16_t HighestBoardNumber = 0;
+    bool NoNeighbour = false;
+    bool VerticalNeighbour = false;
+    bool HorizontalNeighbour = false;
+    bool HorizontalWordFound = false;
+    bool VerticalWordFound = false;
+    std::int16_t HorizontalWordLength = 0;
+    std::int16_t VerticalWordLength = 0;
+    AnsiString SelectedLetter;
+    bool UserLanguageDanish = false;
+    bool UserLanguageEnglish = false;
+    bool UserLanguageGerman = false;
+    bool GameLanguageDanish = false;
+    bool GameLanguageEnglish = false;
+    bool GameLanguageGerman = false;
+
+    // ---- handlers
+    void FormCreate(TObject* sender);
+    void FormActivate(TObject* sender);
+    void BrikClick(int tile);
+    void FeltClick(int square);
+    void NytSpilKnapClick(TObject* sender);
+    void SkemaKnapClick(TObject* sender);
+    void LukKnapClick(TObject* sender);
+    void ListeKnapClick(TObject* sender);
+    void SprogKnapClick(TObject* sender);
+    void OmKnapClick(TObject* sender);
+    void FortrydKnapClick(TObject* sender);
+    void HelpKnapClick(TObject* sender);
+    void AllPointLabClick(TObject* sender);
+    void NyBogstavLabClick(TObject* sender);
+    void ProgramIconClick(TObject* sender);
+    void EvalKnapClick(TObject* sender);
+    void FeedEditChange(TObject* sender);
+    void EditN1Change(TObject* sender);
+    void EditN6Change(TObject* sender);
+
+    // ---- routines
+    void NewGame();
+    void NewLetters();
+    void ShowTiles();
+    void HideSelectedTile();
+    void ScoreRound();
+
+private:
+    void PlayClick();
+    void AssembleWord(int firstHolder, int wordHolder);
+    TLabel* felt_[25] = {};
+    TLabel* brik_[5] = {};
+    TLabel* preLab_[5] = {};
+    TEditN* editN_[12] = {};
+    TListBox* listBox_[4] = {};
+};
+
+// The main form, as the round engine reaches it.
+extern TForm1* Form1;

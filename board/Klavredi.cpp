@@ -1,0 +1,337 @@
+#include "board/Klavredi.h"
+
+#include <array>
+#include <vector>
+
+#include "board/Klavr1.h"
+#include "platform/Layout.h"
+#include "platform/Random.h"
+
+TForm2* Form2 = nullptr;
+
+// ---------------------------------------------------------------- letter tables
+
+namespace {
+
+struct Weight {
+    const char* letter;   // UTF-8
+    int weight;
+};
+
+std::vector<char> BuildTable(std::initializer_list<Weight> weights)
+{
+    std::vector<char> t;
+    for (const Weight& w : weights) t.insert(t.end(), w.weight, ansi(w.letter)[0]);
+    return t;
+}
+
+const std::vector<char>& DanishTable()
+{
+    static const std::vector<char> t = BuildTable({
+        {"A", 10}, {"B", 3}, {"C", 1}, {"D", 3}, {"E", 11}, {"F", 3}, {"G", 3}, {"H", 3},
+        {"I", 11}, {"J", 2}, {"K", 3}, {"L", 3}, {"M", 3}, {"N", 3}, {"O", 9}, {"P", 3},
+        {"Q", 1}, {"R", 3}, {"S", 3}, {"T", 3}, {"U", 10}, {"V", 3}, {"W", 1}, {"X", 1},
+        {"Y", 9}, {"Z", 1}, {"Æ", 7}, {"Ø", 12}, {"Å", 8}});
+    return t;
+}
+
+const std::vector<char>& EnglishTable()
+{
+    static const std::vector<char> t = BuildTable({
+        {"A", 10}, {"B", 3}, {"C", 2}, {"D", 3}, {"E", 10}, {"F", 3}, {"G", 3}, {"H", 3},
+        {"I", 11}, {"J", 2}, {"K", 3}, {"L", 3}, {"M", 3}, {"N", 3}, {"O", 9}, {"P", 3},
+        {"Q", 1}, {"R", 3}, {"S", 3}, {"T", 3}, {"U", 10}, {"V", 3}, {"W", 6}, {"X", 1},
+        {"Y", 4}, {"Z", 1}});
+    return t;
+}
+
+const std::vector<char>& GermanTable()
+{
+    static const std::vector<char> t = BuildTable({
+        {"A", 10}, {"B", 3}, {"C", 1}, {"D", 3}, {"E", 11}, {"F", 3}, {"G", 3}, {"H", 3},
+        {"I", 11}, {"J", 2}, {"K", 3}, {"L", 3}, {"M", 3}, {"N", 3}, {"O", 9}, {"P", 3},
+        {"Q", 1}, {"R", 3}, {"S", 3}, {"T", 3}, {"U", 10}, {"V", 3}, {"W", 1}, {"X", 1},
+        {"Y", 6}, {"Z", 6}, {"Ä", 7}, {"Ö", 7}, {"Ü", 7}, {"ß", 4}});
+    return t;
+}
+
+constexpr std::string_view kDanishFiles[] = {"2bogstav.wdl", "3bogstav.wdl", "4bogstav.wdl",
+                                             "5bogstav.wdl"};
+constexpr std::string_view kEnglishFiles[] = {"2letters.wdl", "3letters.wdl", "4letters.wdl",
+                                              "5letters.wdl"};
+constexpr std::string_view kGermanFiles[] = {"2buchst.wdl", "3buchst.wdl", "4buchst.wdl",
+                                             "5buchst.wdl"};
+
+TForm1& F()
+{
+    return *Form1;
+}
+
+bool Occupied(int square)
+{
+    return !F().Felt(square)->Caption().empty();
+}
+
+void ClearSquare(int square)
+{
+    F().Felt(square)->SetColor(SquareEmpty);
+    F().Felt(square)->SetCaption("");
+}
+
+}   // namespace
+
+std::span<const char> LetterTable(TGameLanguage language)
+{
+    switch (language) {
+    case TGameLanguage::Danish: return DanishTable();
+    case TGameLanguage::German: return GermanTable();
+    case TGameLanguage::English: break;
+    }
+    return EnglishTable();
+}
+
+std::span<const std::string_view> WordListFileNames(TGameLanguage language)
+{
+    switch (language) {
+    case TGameLanguage::Danish: return kDanishFiles;
+    case TGameLanguage::German: return kGermanFiles;
+    case TGameLanguage::English: break;
+    }
+    return kEnglishFiles;
+}
+
+// ---------------------------------------------------------------- the editor form
+
+TForm2::TForm2(TComponent* owner) : TForm(owner)
+{
+    Form2 = this;
+    Bind("FormCreate", [this](TObject* s) { FormCreate(s); });
+    ApplyLayout(Form2Layout);
+}
+
+void TForm2::FormCreate(TObject*)
+{
+    Randomize();
+}
+
+TGameLanguage TForm2::CurrentGameLanguage()
+{
+    if (F().GameLanguageDanish) return TGameLanguage::Danish;
+    if (F().GameLanguageGerman) return TGameLanguage::German;
+    // English, and the default before any game language has been applied, so
+    // that a deal always has a table to draw from.
+    return TGameLanguage::English;
+}
+
+// ---------------------------------------------------------------- dealing
+
+void TForm2::ClearTiles()
+{
+    for (int i = 1; i <= 5; ++i) {
+        F().Brik(i)->SetCaption("");
+        F().Brik(i)->SetColor(clYellow);
+    }
+    for (int i = 1; i <= 5; ++i) F().PreLab(i)->SetCaption("");
+}
+
+void TForm2::DealLetters()
+{
+    auto complete = [] {
+        for (int i = 1; i <= 5; ++i)
+            if (F().PreLab(i)->Caption().empty()) return false;
+        return true;
+    };
+    std::span<const char> table = LetterTable(CurrentGameLanguage());
+    while (!complete()) {
+        char letter = table[static_cast<std::size_t>(Random(static_cast<int>(table.size())))];
+        // A letter equal to the last accepted one changes nothing and is drawn again.
+        F().FeedEdit->SetText(AnsiString(1, letter));
+    }
+}
+
+void TForm2::TakeDealtLetter()
+{
+    for (int i = 1; i <= 5; ++i) {
+        if (F().PreLab(i)->Caption().empty()) {
+            F().PreLab(i)->SetCaption(F().FeedEdit->Text());
+            break;
+        }
+    }
+    for (int i = 1; i <= 5; ++i)
+        if (F().PreLab(i)->Caption().empty()) return;
+    for (int i = 1; i <= 5; ++i) F().Brik(i)->SetCaption(F().PreLab(i)->Caption());
+}
+
+// ---------------------------------------------------------------- placing
+
+void TForm2::ResetRoundFlags()
+{
+    F().HorizontalWordFound = false;
+    F().VerticalWordFound = false;
+    F().NoNeighbour = false;
+    F().VerticalNeighbour = false;
+    F().HorizontalNeighbour = false;
+}
+
+// The first letter holder is emptied first, so no change event on the way
+// assembles a word, and each word holder ends empty.
+void TForm2::ClearHorizontalWord()
+{
+    for (int i = 1; i <= 5; ++i) F().EditN(i)->SetText("");
+    F().EditN(11)->SetText("");
+}
+
+void TForm2::ClearVerticalWord()
+{
+    for (int i = 6; i <= 10; ++i) F().EditN(i)->SetText("");
+    F().EditN(12)->SetText("");
+}
+
+void TForm2::ClearWords()
+{
+    for (int i = 1; i <= 10; ++i) F().EditN(i)->SetText("");
+    F().EditN(11)->SetText("");
+    F().EditN(12)->SetText("");
+}
+
+// ---------------------------------------------------------------- round end
+
+void TForm2::CheckWord(int firstHolder, int wordHolder, bool& found, std::int16_t& length,
+                       std::string_view danish, std::string_view english, std::string_view german)
+{
+    found = false;
+    AnsiString word;
+    for (int i = firstHolder; i < firstHolder + 5; ++i) word += F().EditN(i)->Text();
+    F().EditN(wordHolder)->SetText(word);
+    length = static_cast<std::int16_t>(word.size());
+    if (length >= 2 && length <= 5) found = F().ListBox(length - 1)->Items().IndexOf(word) != -1;
+    if (found) return;
+    const AnsiString& lang = F().LangEd->Text();
+    if (lang == "Danish") ShowMessage(ansi(danish));
+    else if (lang == "English") ShowMessage(ansi(english));
+    else if (lang == "German") ShowMessage(ansi(german));
+}
+
+void TForm2::CheckHorizontalWord()
+{
+    CheckWord(1, 11, F().HorizontalWordFound, F().HorizontalWordLength,
+              "Vandret Ord ikke i listen. Rediger listen", "Horizontal Word not in list.Edit lists",
+              "Waagerechtes Wort nicht in Wörtliste. Listen anpassen");
+}
+
+void TForm2::CheckVerticalWord()
+{
+    CheckWord(6, 12, F().VerticalWordFound, F().VerticalWordLength,
+              "Lodret Ord ikke i listen. Rediger listen", "Vertical Word not in list.Edit lists",
+              "Senkrechte Wort nicht in Wörtliste. Listen anpassen");
+}
+
+void TForm2::CountValidWords()
+{
+    int found = (F().HorizontalWordFound ? 1 : 0) + (F().VerticalWordFound ? 1 : 0);
+    F().WordCount = AddCounter(F().WordCount, found);
+    F().RigtigLabel->SetCaption(IntToStr(F().WordCount));
+}
+
+void TForm2::ClearBoard()
+{
+    for (int k = 1; k <= 25; ++k) {
+        F().Felt(k)->SetCaption("");
+        F().Felt(k)->SetColor(SquareEmpty);
+    }
+    ClearWords();
+}
+
+// ---------------------------------------------------------------- settlement
+
+void TForm2::SettleBoard()
+{
+    const bool h = F().HorizontalWordFound;
+    const bool v = F().VerticalWordFound;
+    if (!h && !v) {
+        UndoPlacements();
+        return;
+    }
+    if (h && v) {
+        for (int k = 1; k <= 25; ++k)
+            if (Occupied(k)) F().Felt(k)->SetColor(SquareSettled);
+        return;
+    }
+    auto colour = [](int k) { return F().Felt(k)->Color(); };
+    auto yellow = [&](int k) { return colour(k) == SquareSettled; };
+    auto yellowOrFuchsia = [&](int k) { return colour(k) == SquareSettled || colour(k) == SquareBoth; };
+    // Every square is changed in place before the next is looked at.
+    for (int k = 1; k <= 25; ++k) {
+        if (!Occupied(k)) continue;
+        const int row = (k - 1) / 5 + 1;
+        const int col = (k - 1) % 5 + 1;
+        const TColor c = colour(k);
+        bool settle = false;
+        if (c == SquareSettled) {
+            continue;
+        } else if (c == SquareHorizontal) {
+            settle = h;
+        } else if (c == SquareVertical) {
+            settle = v;
+        } else if (c == SquareBoth) {
+            bool touchesSettled;
+            if (h) {
+                // The rejected direction is vertical.
+                if (k == 4) touchesSettled = yellowOrFuchsia(9);
+                else touchesSettled = (row > 1 && yellow(k - 5)) || (row < 5 && yellow(k + 5));
+            } else {
+                // The rejected direction is horizontal.
+                if (k == 4) touchesSettled = yellowOrFuchsia(3) || yellowOrFuchsia(5);
+                else if (k == 10) touchesSettled = yellowOrFuchsia(9);
+                else touchesSettled = (col > 1 && yellow(k - 1)) || (col < 5 && yellow(k + 1));
+            }
+            settle = !touchesSettled;
+        } else {
+            continue;   // white with a letter: no state of the board, left alone
+        }
+        if (settle) F().Felt(k)->SetColor(SquareSettled);
+        else ClearSquare(k);
+    }
+}
+
+void TForm2::RemoveLoneLetters()
+{
+    auto white = [](int k) { return F().Felt(k)->Color() == SquareEmpty; };
+    for (int k = 1; k <= 25; ++k) {
+        if (white(k)) continue;
+        const int row = (k - 1) / 5 + 1;
+        const int col = (k - 1) % 5 + 1;
+        bool lone = (row == 1 || white(k - 5)) && (row == 5 || white(k + 5)) &&
+                    (col == 1 || white(k - 1)) && (col == 5 || white(k + 1));
+        if (lone) ClearSquare(k);
+    }
+}
+
+void TForm2::UndoPlacements()
+{
+    for (int k = 1; k <= 25; ++k)
+        if (F().Felt(k)->Color() != SquareSettled) ClearSquare(k);
+    ResetRoundFlags();
+    ClearWords();
+}
+
+// ---------------------------------------------------------------- word lists
+
+void TForm2::LoadWordLists()
+{
+    auto names = WordListFileNames(CurrentGameLanguage());
+    // A file that cannot be opened ends the load there: the lists before it keep
+    // their new contents, it and the later ones their old, and nothing is dealt.
+    for (int i = 0; i < 4; ++i) F().ListBox(i + 1)->Items().LoadFromFile(names[static_cast<std::size_t>(i)]);
+    DealLetters();
+}
+
+// ---------------------------------------------------------------- the editor's layout
+
+const TFormLayout Form2Layout = {
+    .name = "Form2",
+    .caption = "Form2",
+    .clientWidth = 600,
+    .clientHeight = 400,
+    .onCreate = "FormCreate",
+};

@@ -1,0 +1,68 @@
+#pragma once
+// The round engine (dealing, placing, checking, settling, the word lists) and the
+// word-list editor form that hosts it. The engine's routines work on the main form
+// through the program-wide reference Form1.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "platform/Forms.h"
+
+enum class TGameLanguage { Danish, English, German };
+
+// The letter table of a game language: a draw picks an index uniformly and takes
+// the letter there (code page 1252 capitals). Danish and German 136 entries,
+// English 109.
+std::span<const char> LetterTable(TGameLanguage language);
+
+// The four word-list file names (2..5 letters) of a game language.
+std::span<const std::string_view> WordListFileNames(TGameLanguage language);
+
+struct TFormLayout;
+extern const TFormLayout Form2Layout;
+
+class TForm2 : public TForm {
+public:
+    explicit TForm2(TComponent* owner);
+
+    void FormCreate(TObject* sender);
+
+    // The engine's routines need no editor object: they work on Form1 alone, so
+    // the main form may run them before the editor has been created.
+
+    // ---- dealing
+    static void ClearTiles();
+    static void DealLetters();
+    static void TakeDealtLetter();
+
+    // ---- placing
+    static void ResetRoundFlags();
+    static void ClearHorizontalWord();
+    static void ClearVerticalWord();
+    static void ClearWords();
+
+    // ---- round end
+    static void CheckHorizontalWord();
+    static void CheckVerticalWord();
+    static void CountValidWords();
+    static void ClearBoard();
+
+    // ---- settlement
+    static void SettleBoard();
+    static void RemoveLoneLetters();
+    static void UndoPlacements();
+
+    // ---- word lists
+    static void LoadWordLists();
+
+    // The game language the flags select (Danish, German, English tested in
+    // this order). Before any language has been applied it is English.
+    static TGameLanguage CurrentGameLanguage();
+
+private:
+    static void CheckWord(int firstHolder, int wordHolder, bool& found, std::int16_t& length,
+                   std::string_view danish, std::string_view english, std::string_view german);
+};
+
+extern TForm2* Form2;

@@ -1,0 +1,31 @@
+#include "board/Pasklavr.h"
+
+#include "platform/Layout.h"
+
+TPasswordDlg* PasswordDlg = nullptr;
+
+namespace {
+const TControlLayout kControls[] = {
+    {.cls = "TBitBtn", .name = "OKBtn", .bounds = {40, 80, 75, 25}, .caption = "OK",
+     .modalResult = mrOk, .kind = "OK"},
+    {.cls = "TBitBtn", .name = "CancelBtn", .bounds = {130, 80, 75, 25}, .caption = "Cancel",
+     .modalResult = mrCancel, .kind = "Cancel"},
+};
+}   // namespace
+
+const TFormLayout PasswordDlgLayout = {
+    .name = "PasswordDlg",
+    .caption = "Password",
+    .clientWidth = 245,
+    .clientHeight = 120,
+    .position = poScreenCenter,
+    .borderStyle = bsDialog,
+    .minimizable = false,
+    .controls = kControls,
+};
+
+TPasswordDlg::TPasswordDlg(TComponent* owner) : TForm(owner)
+{
+    PasswordDlg = this;
+    ApplyLayout(PasswordDlgLayout);
+}

@@ -1,0 +1,99 @@
+#include "qt/QtConvert.h"
+
+#include <QStringList>
+
+#include <array>
+#include <utility>
+
+QString ToQString(std::string_view ansiText)
+{
+    std::string u = utf8(ansiText);
+    return QString::fromUtf8(u.data(), static_cast<qsizetype>(u.size()));
+}
+
+AnsiString FromQString(const QString& s)
+{
+    QByteArray u = s.toUtf8();
+    return ansi(std::string_view(u.constData(), static_cast<std::size_t>(u.size())));
+}
+
+QColor ToQColor(TColor c)
+{
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+QString FontFamilyFor(std::string_view fontName)
+{
+    // Metric-compatible free faces for the faces the forms name; a decorative or
+    // unknown face falls back to the sans face.
+    static const std::array<std::pair<const char*, const char*>, 12> map{{
+        {"Arial", "Liberation Sans"},
+        {"Helvetica", "Liberation Sans"},
+        {"MS Sans Serif", "Liberation Sans"},
+        {"System", "Liberation Sans"},
+        {"Small Fonts", "Liberation Sans"},
+        {"Arial Narrow", "Liberation Sans Narrow"},
+        {"Times New Roman", "Liberation Serif"},
+        {"Times", "Liberation Serif"},
+        {"MS Serif", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"},
+        {"Courier", "Liberation Mono"},
+        {"Fixedsys", "Liberation Mono"},
+    }};
+    for (const auto& [from, to] : map)
+        if (SameTextAZ(fontName, from)) return QString::fromLatin1(to);
+    return QStringLiteral("Liberation Sans");
+}
+
+QFont ToQFont(const TFont& f)
+{
+    QFont q(FontFamilyFor(f.Name));
+    q.setPixelSize(f.Height > 0 ? f.Height : 13);
+    q.setBold(f.Bold || SameTextAZ(f.Name, "System"));
+    q.setItalic(f.Italic);
+    return q;
+}
+
+QString LinesToQt(std::string_view ansiText)
+{
+    QString s = ToQString(ansiText);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+AnsiString LinesFromQt(const QString& text)
+{
+    QString s = text;
+    s.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    s.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    s.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return FromQString(s);
+}
+
+QString HintToolTip(std::string_view ansiHint)
+{
+    return LinesToQt(ansiHint);
+}
+
+QString QtFileFilter(std::string_view filter)
+{
+    QStringList parts = ToQString(filter).split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts[i].trimmed();
+        // The name often repeats the patterns in brackets; Qt reads the patterns
+        // from the brackets, so the name keeps only its words.
+        if (qsizetype b = name.indexOf(QLatin1Char('(')); b >= 0) name = name.left(b).trimmed();
+        QStringList patterns;
+        for (QString p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            p = p.trimmed();
+            if (p == QLatin1String("*.*")) p = QStringLiteral("*");   // also names without a dot
+            if (!p.isEmpty()) patterns << p;
+        }
+        if (patterns.isEmpty()) patterns << QStringLiteral("*");
+        if (name.isEmpty()) name = patterns.join(QLatin1Char(' '));
+        out << name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return out.join(QStringLiteral(";;"));
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The board game with all its forms on the headless host, in a scratch current
+// directory that holds small word lists.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/Abouklav.h"
+#include "board/Iniklavr.h"
+#include "board/Klavr1.h"
+#include "board/Klavredi.h"
+#include "board/Newpass.h"
+#include "board/Pasklavr.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "tests/support/HeadlessHost.h"
+#include "tests/support/TempDir.h"
+
+// The English test lists: a few words of each length.
+inline void WriteEnglishLists(const TempDir& dir)
+{
+    dir.write("2letters.wdl", "AN\r\nAT\r\nIT\r\nTO\r\n");
+    dir.write("3letters.wdl", "CAT\r\nDOG\r\nTEN\r\nNET\r\nice\r\n");
+    dir.write("4letters.wdl", "CATS\r\nTENT\r\n");
+    dir.write("5letters.wdl", "TENTS\r\n");
+}
+
+class BoardGame : public ::testing::Test {
+protected:
+    BoardGame() : cwd_(dir.path())
+    {
+        WriteEnglishLists(dir);
+        SetRandomSource({});
+        RandSeed(12345);
+        auto* app = h.app;
+        app->SetTitle("Vombels MiniKlavrint");
+        f1 = app->CreateForm<TForm1>();
+        app->CreateForm<TForm2>();
+        app->CreateForm<TForm3>();
+        app->CreateForm<TAboutBox>();
+        app->CreateForm<TPasswordDlg>();
+        app->CreateForm<TNewPassDlg>();
+        SetHost(&h.host);
+    }
+    ~BoardGame() override { SetRandomSource({}); }
+
+    // Starts the program: the first activation applies the language, shows the
+    // about box and starts a game.
+    void Start()
+    {
+        h.host.modalScripts["AboutBox"] = [](TForm& f) { f.SetModalResult(mrOk); };
+        f1->Show();
+        h.host.waves.clear();
+        h.host.boxes.clear();
+    }
+
+    // Board from five rows of five characters:
+    //   '.' white and empty, 'y' settled, 'l' lime, 'a' aqua, 'f' fuchsia (each
+    //   with a letter), capitals 'L', 'A', 'F' the same colours without a letter.
+    void SetBoard(const std::vector<std::string>& rows)
+    {
+        for (int r = 0; r < 5; ++r)
+            for (int c = 0; c < 5; ++c) {
+                TLabel* s = f1->Felt(r * 5 + c + 1);
+                char ch = rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+                TColor col = SquareEmpty;
+                switch (ch) {
+                case 'y': col = SquareSettled; break;
+                case 'l': case 'L': col = SquareHorizontal; break;
+                case 'a': case 'A': col = SquareVertical; break;
+                case 'f': case 'F': col = SquareBoth; break;
+                default: break;
+                }
+                s->SetColor(col);
+                bool letter = ch == 'y' || ch == 'l' || ch == 'a' || ch == 'f';
+                s->SetCaption(letter ? "E" : "");
+            }
+    }
+
+    // The board in the same notation.
+    std::vector<std::string> Board() const
+    {
+        std::vector<std::string> rows(5, std::string(5, '?'));
+        for (int k = 1; k <= 25; ++k) {
+            TLabel* s = f1->Felt(k);
+            bool letter = !s->Caption().empty();
+            char ch = '?';
+            switch (s->Color()) {
+            case SquareEmpty: ch = letter ? 'w' : '.'; break;
+            case SquareSettled: ch = letter ? 'y' : 'Y'; break;
+            case SquareHorizontal: ch = letter ? 'l' : 'L'; break;
+            case SquareVertical: ch = letter ? 'a' : 'A'; break;
+            case SquareBoth: ch = letter ? 'f' : 'F'; break;
+            default: break;
+            }
+            rows[static_cast<std::size_t>((k - 1) / 5)][static_cast<std::size_t>((k - 1) % 5)] = ch;
+        }
+        return rows;
+    }
+
+    // Puts a letter on the board as the player does: select it, click the square.
+    void Place(int square, std::string_view letter)
+    {
+        f1->SelectedLetter = AnsiString(letter);
+        f1->Felt(square)->Click();
+    }
+
+    std::vector<std::string> Words() const
+    {
+        return {f1->EditN(11)->Text(), f1->EditN(12)->Text()};
+    }
+
+    HeadlessApp h;
+    TempDir dir;
+    TForm1* f1 = nullptr;
+
+private:
+    CurrentDirScope cwd_;
+};

@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "platform/Classes.h"
+#include "platform/Files.h"
+#include "platform/SysUtils.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using Lines = std::vector<AnsiString>;
+
+Lines ansiLines(std::initializer_list<const char*> words)
+{
+    Lines out;
+    for (const char* w : words)
+        out.push_back(ansi(w));
+    return out;
+}
+
+class StringListFiles : public ::testing::Test {
+protected:
+    TempDir dir;
+    CurrentDirScope cd{dir.path()};
+};
+
+struct LoadCase {
+    const char* name;
+    std::string bytes;
+    Lines lines;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const std::string long300 = std::string(300, 'L');
+
+const LoadCase loadCases[] = {
+    {"Empty", "", {}},
+    {"CrLf", "AB\r\nCD\r\nEF\r\n", {"AB", "CD", "EF"}},
+    {"LoneLf", "AB\nCD\nEF\n", {"AB", "CD", "EF"}},
+    {"LoneCr", "AB\rCD\rEF\r", {"AB", "CD", "EF"}},
+    {"Mixed", "AB\r\nCD\nEF\rGH\n\rIJ", {"AB", "CD", "EF", "GH", "", "IJ"}},
+    {"NoFinalLineEnd", "AB\r\nCD", {"AB", "CD"}},
+    {"OnlyALineEnd", "\r\n", {""}},
+    {"BlankLines", "\r\nAB\r\n\r\n", {"", "AB", ""}},
+    {"TrailingBlankKept", "AB \r\n", {"AB "}},
+    {"StopsAtByte26", "AB\r\nCD\x1A" "EF\r\nGH\r\n", {"AB", "CD"}},
+    {"Byte26AtLineStart", "AB\r\n\x1A" "CD\r\n", {"AB"}},
+    {"Byte26First", "\x1A" "AB\r\n", {}},
+    {"CutAt255", long300 + "\r\nX", {std::string(255, 'L'), "X"}},
+    {"Exactly255", std::string(255, 'M'), {std::string(255, 'M')}},
+    {"NulKept", std::string("A\0B\r\n", 5), {std::string("A\0B", 3)}},
+};
+
+class LoadFromFileTable : public StringListFiles,
+                          public ::testing::WithParamInterface<LoadCase> {};
+
+}   // namespace
+
+TEST_P(LoadFromFileTable, SplitsLikeTheListBoxLoader)
+{
+    const LoadCase& c = GetParam();
+    dir.write("list.wdl", c.bytes);
+    TStringList list;
+    list.Add("previous");
+    list.LoadFromFile("list.wdl");
+    EXPECT_EQ(list.Items(), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadFromFileTable, ::testing::ValuesIn(loadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StringList, SplitLinesAndSetTextUseTheSameLineEnds)
+{
+    EXPECT_EQ(SplitLines("A\r\nB\rC\nD"), (Lines{"A", "B", "C", "D"}));
+    EXPECT_EQ(SplitLines("A\r\n\r\n"), (Lines{"A", ""}));
+    TStringList list;
+    list.SetText("X\nY\r\nZ");
+    EXPECT_EQ(list.Items(), (Lines{"X", "Y", "Z"}));
+    EXPECT_EQ(list.Text(), "X\r\nY\r\nZ\r\n");
+}
+
+TEST_F(StringListFiles, MissingFileRaisesAndLeavesTheListUntouched)
+{
+    TStringList list;
+    list.Add("ABE");
+    list.Add("KAT");
+    int changes = 0;
+    list.OnChange = [&] { ++changes; };
+    try {
+        list.LoadFromFile("4bogstav.wdl");
+        FAIL() << "no error";
+    } catch (const EFOpenError& e) {
+        EXPECT_EQ(e.Message(), "Cannot open file 4bogstav.wdl");
+    }
+    EXPECT_EQ(list.Items(), (Lines{"ABE", "KAT"}));
+    EXPECT_EQ(changes, 0);
+
+    fs::create_directory(dir / "adir");
+    EXPECT_THROW(list.LoadFromFile("adir"), EFOpenError);
+    EXPECT_EQ(list.Count(), 2);
+}
+
+TEST_F(StringListFiles, LoadFindsTheFileWithoutRegardToCase)
+{
+    dir.write("5BOGSTAV.WDL", "HUSET\r\n");
+    TStringList list;
+    list.LoadFromFile("5bogstav.wdl");
+    EXPECT_EQ(list.Items(), (Lines{"HUSET"}));
+}
+
+TEST_F(StringListFiles, LoadRunsOnChangeOnce)
+{
+    dir.write("w.wdl", "A\r\nB\r\nC\r\n");
+    TStringList list(true);
+    int changes = 0;
+    list.OnChange = [&] { ++changes; };
+    list.LoadFromFile("w.wdl");
+    EXPECT_EQ(changes, 1);
+    list.Add("D");
+    list.Delete(0);
+    list.Clear();
+    EXPECT_EQ(changes, 4);
+}
+
+TEST_F(StringListFiles, SortedListPlacesEveryLoadedLine)
+{
+    // File order is free; the sorted list orders by the ANSI capitals, then by byte.
+    dir.write("s.wdl", ansi("ØL\r\nabe\r\n\r\nÆBLE\r\nABE\r\næble\r\nÅL\r\nAAL\r\nZ\r\nß\r\n"));
+    TStringList list(true);
+    list.LoadFromFile("s.wdl");
+    EXPECT_EQ(list.Items(), ansiLines({"", "AAL", "ABE", "abe", "Z", "ÅL", "ÆBLE", "æble", "ØL", "ß"}));
+}
+
+TEST(StringList, CompareSorted)
+{
+    EXPECT_LT(TStringList::CompareSorted("", "A"), 0);
+    EXPECT_LT(TStringList::CompareSorted("AB", "abc"), 0);
+    EXPECT_LT(TStringList::CompareSorted("abc", "ABD"), 0);
+    EXPECT_LT(TStringList::CompareSorted("ABC", "abc"), 0);   // equal capitals: by byte
+    EXPECT_GT(TStringList::CompareSorted("abc", "ABC"), 0);
+    EXPECT_EQ(TStringList::CompareSorted("abc", "abc"), 0);
+    EXPECT_LT(TStringList::CompareSorted(ansi("Z"), ansi("Æ")), 0);   // bytes compare unsigned
+    EXPECT_LT(TStringList::CompareSorted(ansi("Æ"), ansi("ø")), 0);
+}
+
+TEST_F(StringListFiles, SortedLoadEqualsAddingOneByOne)
+{
+    std::mt19937 rng(7);
+    // Few letters and long words, so that many words share their first letters;
+    // a NUL byte sorts like any other byte.
+    const std::string letters = std::string("A\0a", 3) + ansi("ÆæØ");
+    Lines words;
+    std::string file;
+    for (int i = 0; i < 3000; ++i) {
+        std::string w;
+        for (int k = 0, n = static_cast<int>(rng() % 13); k < n; ++k)
+            w += letters[rng() % letters.size()];
+        words.push_back(w);
+        file += w + "\r\n";
+    }
+    dir.write("r.wdl", file);
+
+    TStringList loaded(true);
+    loaded.LoadFromFile("r.wdl");
+    TStringList added(true);
+    for (const auto& w : words)
+        added.Add(w);
+    EXPECT_EQ(loaded.Items(), added.Items());
+    EXPECT_TRUE(std::is_sorted(loaded.Items().begin(), loaded.Items().end(),
+                               [](const auto& a, const auto& b) { return TStringList::CompareSorted(a, b) < 0; }));
+}
+
+TEST(StringList, SortedAddReturnsThePlace)
+{
+    TStringList list(true);
+    EXPECT_EQ(list.Add("KAT"), 0);
+    EXPECT_EQ(list.Add("ABE"), 0);
+    EXPECT_EQ(list.Add("HUS"), 1);
+    EXPECT_EQ(list.Add("ZOO"), 3);
+    EXPECT_EQ(list.Add("HUS"), 2);   // after its equal
+    EXPECT_EQ(list.Items(), (Lines{"ABE", "HUS", "HUS", "KAT", "ZOO"}));
+    EXPECT_THROW(list.Insert(0, "X"), EStringListError);
+    EXPECT_THROW(list.Put(0, "X"), EStringListError);
+}
+
+TEST(StringList, SettingSortedSortsTheLines)
+{
+    TStringList list;
+    list.Add("b");
+    list.Add("A");
+    list.Add("a");
+    list.Add("B");
+    list.SetSorted(true);
+    EXPECT_EQ(list.Items(), (Lines{"A", "a", "B", "b"}));
+    list.SetSorted(false);
+    list.Add("0");
+    EXPECT_EQ(list[4], "0");
+}
+
+TEST(StringList, UnsortedEditing)
+{
+    TStringList list;
+    list.Add("B");
+    list.Insert(0, "A");
+    list.Insert(2, "C");
+    list.Put(1, std::string(300, 'x'));
+    EXPECT_EQ(list.Items(), (Lines{"A", std::string(255, 'x'), "C"}));
+    list.Delete(1);
+    EXPECT_EQ(list.Items(), (Lines{"A", "C"}));
+    EXPECT_EQ(list.Add(std::string(256, 'y')), 2);
+    EXPECT_EQ(list[2].size(), 255u);
+}
+
+TEST(StringList, IndexOutOfBounds)
+{
+    TStringList list;
+    list.Add("A");
+    try {
+        (void)list[1];
+        FAIL() << "no error";
+    } catch (const EStringListError& e) {
+        EXPECT_EQ(e.Message(), "List index out of bounds (1)");
+    }
+    EXPECT_THROW((void)list[-1], EStringListError);
+    EXPECT_THROW(list.Delete(1), EStringListError);
+    EXPECT_THROW(list.Put(1, "x"), EStringListError);
+    EXPECT_THROW(list.Insert(2, "x"), EStringListError);
+    EXPECT_EQ(list.Items(), (Lines{"A"}));
+}
+
+TEST(StringList, IndexOfFoldsOnlyAToZ)
+{
+    TStringList list;
+    for (const auto& w : ansiLines({"æble", "ÆBLE", "abe", "", "Øl", "ABE", "hus "}))
+        list.Add(w);
+    struct Case {
+        const char* word;
+        int index;
+    };
+    const Case cases[] = {
+        {"ÆBLE", 1},  {"æble", 0},  {"æBLE", 0},   // b, l, e fold; æ does not
+        {"ABE", 2},   {"aBe", 2},                  // the first of equal lines
+        {"ØL", 4},    {"øl", -1},   {"ØL ", -1},
+        {"HUS", -1},  {"HUS ", 6},  {"", 3},        {"AB", -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(list.IndexOf(ansi(c.word)), c.index) << c.word;
+}
+
+TEST(StringList, AtMostMaxItemsLines)
+{
+    TStringList list;
+    for (int i = 0; i < TStringList::MaxItems; ++i)
+        list.Add("W");
+    try {
+        list.Add("X");
+        FAIL() << "no error";
+    } catch (const EStringListError& e) {
+        EXPECT_EQ(e.Message(), "Unable to insert a line");
+    }
+    EXPECT_THROW(list.Insert(0, "X"), EStringListError);
+    EXPECT_EQ(list.Count(), TStringList::MaxItems);
+}
+
+TEST_F(StringListFiles, LoadingTooManyLinesKeepsThoseAddedBefore)
+{
+    std::string file;
+    for (int i = 0; i < TStringList::MaxItems + 5; ++i)
+        file += (i < TStringList::MaxItems ? "B\r\n" : "A\r\n");
+    dir.write("big.wdl", file);
+    TStringList list(true);
+    EXPECT_THROW(list.LoadFromFile("big.wdl"), EStringListError);
+    ASSERT_EQ(list.Count(), TStringList::MaxItems);
+    EXPECT_EQ(list.IndexOf("A"), -1);
+}
+
+TEST_F(StringListFiles, SaveWritesEveryLineWithCrLfAndLoadsBack)
+{
+    TStringList list;
+    for (const auto& w : ansiLines({"ØL", "", "abe ", "ÆBLE", "ØL"}))
+        list.Add(w);
+    list.SaveToFile("3bogstav.wdl");
+    EXPECT_EQ(dir.read("3bogstav.wdl"), ansi("ØL\r\n\r\nabe \r\nÆBLE\r\nØL\r\n"));
+
+    TStringList back;
+    back.LoadFromFile("3bogstav.wdl");
+    EXPECT_EQ(back.Items(), list.Items());
+
+    TStringList sorted(true);
+    sorted.LoadFromFile("3bogstav.wdl");
+    EXPECT_EQ(sorted.Items(), ansiLines({"", "abe ", "ÆBLE", "ØL", "ØL"}));
+
+    TStringList empty;
+    empty.SaveToFile("3bogstav.wdl");
+    EXPECT_EQ(dir.read("3bogstav.wdl"), "");
+}
+
+TEST_F(StringListFiles, SaveWritesTheFileThatExistsUnderAnotherCase)
+{
+    dir.write("2Letters.WDL", "OLD\r\n");
+    TStringList list;
+    list.Add("AM");
+    list.SaveToFile("2letters.wdl");
+    EXPECT_EQ(dir.read("2Letters.WDL"), "AM\r\n");
+    EXPECT_FALSE(fs::exists(dir / "2letters.wdl"));
+}
+
+TEST_F(StringListFiles, SaveThatCannotCreateRaises)
+{
+    fs::create_directory(dir / "5letters.wdl");
+    TStringList list;
+    list.Add("HOUSE");
+    try {
+        list.SaveToFile("5letters.wdl");
+        FAIL() << "no error";
+    } catch (const EFCreateError& e) {
+        EXPECT_EQ(e.Message(), "Cannot create file 5letters.wdl");
+    }
+    EXPECT_TRUE(fs::is_empty(dir / "5letters.wdl"));
+    try {
+        list.SaveToFile("nodir/5letters.wdl");
+        FAIL() << "no error";
+    } catch (const EFCreateError& e) {
+        EXPECT_EQ(e.Message(), "Cannot create file nodir/5letters.wdl");
+    }
+}
+
+TEST_F(StringListFiles, SaveThatStopsShortKeepsTheOldFile)
+{
+    dir.write("5Letters.wdl", "OLD\r\n");
+    TStringList list;
+    for (int i = 0; i < 20; ++i)
+        list.Add("HOUSE");
+    {
+        FileSizeLimit limit(16);
+        try {
+            list.SaveToFile("5letters.wdl");
+            ADD_FAILURE() << "no error";
+        } catch (const EWriteError& e) {
+            EXPECT_EQ(e.Message(), "Stream write error");
+        }
+    }
+    EXPECT_EQ(dir.read("5Letters.wdl"), "OLD\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
