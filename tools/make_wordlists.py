@@ -62,6 +62,22 @@ ROMAN_NUMERAL = re.compile(r"M{0,4}(CM|CD|D?C{0,3})(XC|XL|L?X{0,3})(IX|IV|V?I{0,
 ROMAN_NUMERALS_KEPT = {"MI", "MIX", "XI"}
 
 
+# Words a children's game should not accept or draw as a target word: vulgar words and
+# slurs that the dictionaries list. Capitals, as in the files.
+BLOCKED = {
+    "Danish": {"FISSE", "KNEP", "KNEPE", "KUSSE", "LUDER", "LUDRE", "PIK", "PIKKE",
+               "PIKS", "PIS", "PISSE", "NAZI", "NAZIS", "HORE", "HORER", "NEGER"},
+    "English": {"ARSE", "ASS", "ASSES", "BITCH", "BONER", "COCK", "COCKS", "CUNT", "CUNTS",
+                "DICK", "DICKS", "DIKE", "DIKES", "DILDO", "DYKE", "DYKES", "FAG", "FAGS",
+                "FUCK", "FUCKS", "GOOK", "GOOKS", "HOMO", "JAP", "JAPS", "KIKE", "KIKES",
+                "NAZI", "NAZIS", "PISS", "PORN", "PORNO", "PRICK", "SHIT", "SHITS",
+                "SLUT", "SLUTS", "SPIC", "SPICS", "TIT", "TITS", "TWAT", "WANK", "WHORE",
+                "WOP", "WOPS", "CHINK", "DAGO", "DAGOS", "PUSSY", "TURD", "TURDS"},
+    "German": {"ARSCH", "FICK", "FICKE", "FICKT", "FOTZE", "HURE", "HUREN", "KACKE",
+               "MÖSE", "NAZI", "NAZIS", "NEGER", "PISSE", "TITTE", "WICHS"},
+}
+
+
 class Language:
     def __init__(self, name, stem, sources, national_upper, national_lower_only,
                  take_capitalised, drop_roman_numerals=False):
@@ -102,6 +118,8 @@ def word_form(entry, lang):
     if not any(c in lang.vowels for c in entry.lower()):
         return None  # no vowel: a lower-case abbreviation (km, kg, cm, ft, bzw)
     form = "".join(lang.to_capital.get(c, c) for c in entry)
+    if form in BLOCKED[lang.name]:
+        return None  # not for a children's game
     if (lang.drop_roman_numerals and ROMAN_NUMERAL.fullmatch(form)
             and form not in ROMAN_NUMERALS_KEPT):
         return None  # a number, not a word

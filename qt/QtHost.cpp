@@ -1,0 +1,238 @@
+#include "qt/QtHost.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStringDecoder>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <map>
+
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "platform/Forms.h"
+#include "qt/QtConvert.h"
+#include "qt/QtSound.h"
+#include "qt/QtViews.h"
+
+QtHost::QtHost(int& argc, char** argv)
+{
+    if (!QCoreApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
+    // The program ends when its main form closes, not when the last window does.
+    QApplication::setQuitOnLastWindowClosed(false);
+    sound_ = std::make_unique<QtSound>();
+}
+
+QtHost::~QtHost()
+{
+    for (auto& w : windows_) delete w.data();
+    delete help_.data();
+    sound_.reset();
+    if (&Host() == this) SetHost(nullptr);
+}
+
+FormWindow& QtHost::WindowFor(TForm& form)
+{
+    if (auto* w = dynamic_cast<FormWindow*>(form.View())) return *w;
+    auto* w = new FormWindow(form);
+    std::erase_if(windows_, [](const QPointer<FormWindow>& p) { return p.isNull(); });
+    windows_.emplace_back(w);
+    return *w;
+}
+
+QWidget* QtHost::WindowOf(const TForm& form) const
+{
+    return dynamic_cast<FormWindow*>(form.View());
+}
+
+QWidget* QtHost::WidgetOf(const TControl& control)
+{
+    return WidgetOfControl(control);
+}
+
+QTextBrowser* QtHost::HelpWindow() const
+{
+    return help_.data();
+}
+
+void QtHost::ShowForm(TForm& form)
+{
+    FormWindow& w = WindowFor(form);
+    w.PlaceForShow();
+    w.show();
+    w.raise();
+    w.activateWindow();
+    w.FocusActive();
+}
+
+void QtHost::HideForm(TForm& form)
+{
+    if (auto* w = dynamic_cast<FormWindow*>(form.View())) w->hide();
+}
+
+void QtHost::RunModal(TForm& form)
+{
+    QPointer<FormWindow> w = &WindowFor(form);
+    if (w->isVisible()) w->hide();   // the modality changes only while hidden
+    w->setWindowModality(Qt::ApplicationModal);
+    w->PlaceForShow();
+    w->show();
+    w->raise();
+    w->activateWindow();
+    w->FocusActive();
+    QEventLoop loop;
+    w->modalLoop = &loop;
+    while (!quitting_ && w && w->Form() && w->Form()->ModalResult() == mrNone)
+        loop.exec(QEventLoop::DialogExec);
+    if (w) {
+        w->modalLoop = nullptr;
+        w->hide();
+        w->setWindowModality(Qt::NonModal);
+    }
+}
+
+void QtHost::RunMainLoop()
+{
+    if (quitting_) return;
+    QApplication::exec();
+}
+
+void QtHost::Quit()
+{
+    quitting_ = true;
+    QCoreApplication::quit();
+}
+
+void QtHost::MessageBox(std::string_view text, std::string_view caption, unsigned flags,
+                        std::optional<TPoint> at)
+{
+    QMessageBox box;
+    box.setWindowTitle(ToQString(caption));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(LinesToQt(text));
+    switch (flags & 0xF0) {
+    case MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONASTERISK: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    if (at) box.move(at->X, at->Y);
+    if (onMessageBox) QTimer::singleShot(0, &box, [this, &box] { onMessageBox(box); });
+    box.exec();
+}
+
+namespace {
+void AddItems(QMenu& menu, const TMenuItem& parent, TMenuItem*& chosen, QMenu& top)
+{
+    for (TMenuItem* item : parent.Items()) {
+        if (item->Caption() == "-") {
+            menu.addSeparator();
+        } else if (!item->Items().empty()) {
+            QMenu* sub = menu.addMenu(ToQString(item->Caption()));
+            AddItems(*sub, *item, chosen, top);
+        } else {
+            QAction* a = menu.addAction(ToQString(item->Caption()));
+            a->setCheckable(item->Checked());
+            a->setChecked(item->Checked());
+            QObject::connect(a, &QAction::triggered, &top, [item, &chosen, &top] {
+                chosen = item;
+                top.close();
+            });
+        }
+    }
+}
+}   // namespace
+
+void QtHost::PopupMenu(TPopupMenu& menu, TPoint at)
+{
+    TMenuItem* chosen = nullptr;
+    QMenu qmenu;
+    AddItems(qmenu, menu.Items(), chosen, qmenu);
+    if (onPopupMenu) QTimer::singleShot(0, &qmenu, [this, &qmenu] { onPopupMenu(qmenu); });
+    qmenu.exec(QPoint(at.X, at.Y));
+    // The chosen item's click runs once the menu has gone.
+    if (chosen) UserEvent([chosen] { chosen->Click(); });
+}
+
+std::optional<AnsiString> QtHost::OpenFileDialog(const TOpenDialog& dialog)
+{
+    QString dir = dialog.InitialDir.empty() ? QDir::currentPath() : ToQString(dialog.InitialDir);
+    QFileDialog dlg(nullptr, ToQString(dialog.Title), dir, QtFileFilter(dialog.Filter));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    if (!dialog.DefaultExt.empty()) dlg.setDefaultSuffix(ToQString(dialog.DefaultExt));
+    if (!dialog.FileName().empty()) dlg.selectFile(ToQString(dialog.FileName()));
+    if (onFileDialog) QTimer::singleShot(0, &dlg, [this, &dlg] { onFileDialog(dlg); });
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    return FromQString(QDir::toNativeSeparators(dlg.selectedFiles().first()));
+}
+
+void QtHost::FocusChanged(TWinControl* control)
+{
+    TForm* form = control ? control->ParentForm() : nullptr;
+    if (!form) {
+        for (auto& w : windows_)
+            if (w && w->Form() && w->Form()->ActiveControl() == nullptr) w->FocusActive();
+        return;
+    }
+    if (auto* w = dynamic_cast<FormWindow*>(form->View())) w->FocusActive();
+}
+
+void QtHost::PlayWave(std::string_view riffBytes, bool wait)
+{
+    sound_->Play(riffBytes, wait);
+}
+
+void QtHost::PlaySystemSound(std::string_view name)
+{
+    sound_->PlaySystem(name);
+}
+
+void QtHost::ShowHelp(std::string_view helpFile, int command, long data)
+{
+    constexpr int HELP_QUIT = 2;
+    if (command == HELP_QUIT) {
+        if (help_) help_->close();
+        return;
+    }
+    if (!help_) {
+        help_ = new QTextBrowser;
+        help_->setAttribute(Qt::WA_QuitOnClose, false);
+        help_->setOpenExternalLinks(false);
+        help_->resize(600, 480);
+    }
+    fs::path path = ResolveFileName(helpFile);
+    help_->setWindowTitle(ToQString(helpFile));
+    auto bytes = ReadFileBytes(path);
+    if (!bytes || fs::is_directory(path)) {
+        // The help window reports a missing file itself.
+        help_->setPlainText(QStringLiteral("Cannot find the help file %1.").arg(ToQString(helpFile)));
+    } else {
+        // Our help files are HTML; UTF-8 when they decode as such, else code page 1252.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = decoder.decode(QByteArrayView(bytes->data(), static_cast<qsizetype>(bytes->size())));
+        if (decoder.hasError()) text = ToQString(*bytes);
+        help_->setSearchPaths({QString::fromStdString(path.parent_path().string())});
+        if (text.contains(QLatin1Char('<'))) help_->setHtml(text);
+        else help_->setPlainText(text);
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+TPoint QtHost::FormScreenPos(const TForm& form)
+{
+    if (auto* w = dynamic_cast<FormWindow*>(form.View()); w && w->isVisible()) {
+        QPoint p = w->pos();
+        return TPoint{p.x(), p.y()};
+    }
+    return THost::FormScreenPos(form);
+}

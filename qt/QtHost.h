@@ -1,0 +1,71 @@
+#pragma once
+// The real host: forms in Qt Widgets windows, message boxes, popup menus, the
+// open-file dialog, the help window and sound through Qt Multimedia.
+//
+//   QtHost host(argc, argv);   // creates the QApplication
+//   SetHost(&host);
+//   ... create the application object and its forms ...
+//   return Application->Run();
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/Host.h"
+
+class QApplication;
+class QFileDialog;
+class QMenu;
+class QMessageBox;
+class QTextBrowser;
+class QWidget;
+class QtSound;
+class TControl;
+class FormWindow;
+
+class QtHost : public THost {
+public:
+    // Creates the QApplication (or uses the one that exists already).
+    QtHost(int& argc, char** argv);
+    ~QtHost() override;
+    QtHost(const QtHost&) = delete;
+    QtHost& operator=(const QtHost&) = delete;
+
+    void ShowForm(TForm& form) override;
+    void HideForm(TForm& form) override;
+    void RunModal(TForm& form) override;
+    void RunMainLoop() override;
+    void Quit() override;
+    void MessageBox(std::string_view text, std::string_view caption, unsigned flags,
+                    std::optional<TPoint> at) override;
+    void PopupMenu(TPopupMenu& menu, TPoint at) override;
+    std::optional<AnsiString> OpenFileDialog(const TOpenDialog& dialog) override;
+    void FocusChanged(TWinControl* control) override;
+    void PlayWave(std::string_view riffBytes, bool wait) override;
+    void PlaySystemSound(std::string_view name) override;
+    void ShowHelp(std::string_view helpFile, int command, long data) override;
+    TPoint FormScreenPos(const TForm& form) override;
+
+    // The window of a form (nullptr before it was first shown) and the widget of a control.
+    QWidget* WindowOf(const TForm& form) const;
+    static QWidget* WidgetOf(const TControl& control);
+    // The help window (nullptr before the first help request).
+    QTextBrowser* HelpWindow() const;
+
+    // Hooks, run once the box, menu or dialog is on the screen (tests answer them
+    // this way). A hook must close what it is given.
+    std::function<void(QMessageBox&)> onMessageBox;
+    std::function<void(QMenu&)> onPopupMenu;
+    std::function<void(QFileDialog&)> onFileDialog;
+
+private:
+    FormWindow& WindowFor(TForm& form);
+
+    std::unique_ptr<QApplication> ownApp_;
+    std::unique_ptr<QtSound> sound_;
+    std::vector<QPointer<FormWindow>> windows_;
+    QPointer<QTextBrowser> help_;
+    bool quitting_ = false;
+};

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The project's one entry point.
+#   scripts/dev.sh run [vomklavr|plinte16]   install what is missing, build, start a game
+#   scripts/dev.sh test                      install what is missing, build, run every test
+#   scripts/dev.sh bench                     optimised build, run the benchmarks
+#   scripts/dev.sh build                     install what is missing and build
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+jobs=$(nproc 2>/dev/null || echo 4)
+
+setup() {
+  bash scripts/install-deps.sh
+  cmake --preset dev >/dev/null
+  cmake --build --preset dev -j "$jobs"
+}
+
+case "${1:-}" in
+  run)
+    setup
+    game="${2:-vomklavr}"
+    # Word lists, sounds and help are looked up in the current directory.
+    cd build/dev/bin
+    exec "./$game"
+    ;;
+  test)
+    setup
+    ctest --preset dev
+    ;;
+  bench)
+    bash scripts/install-deps.sh
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j "$jobs" --target vombel_bench
+    build/release/bin/vombel_bench "${@:2}"
+    ;;
+  build)
+    setup
+    ;;
+  *)
+    echo "usage: scripts/dev.sh run [vomklavr|plinte16] | test | bench | build" >&2
+    exit 2
+    ;;
+esac
