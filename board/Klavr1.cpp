@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "board/Abouklav.h"
+#include "board/BoardPictures.h"
 #include "board/Iniklavr.h"
 #include "board/Klavredi.h"
 #include "board/Pasklavr.h"
@@ -24,6 +25,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner)
 {
     Form1 = this;
     RegisterEditNClass();
+    RegisterBoardPictures();
 
     Bind("FormCreate", [this](TObject* s) { FormCreate(s); });
     Bind("FormActivate", [this](TObject* s) { FormActivate(s); });

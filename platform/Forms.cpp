@@ -59,6 +59,7 @@ int TForm::ShowModal()
     modalResult_ = mrNone;
     SetVisible(true);
     if (OnShow) OnShow(this);
+    FocusFirstControl();
     // A modal form is active while it is shown; the form beneath it keeps its
     // place as the program's active form.
     DoActivate();
@@ -75,6 +76,7 @@ void TForm::Show()
     bool wasVisible = Visible();
     SetVisible(true);
     if (!wasVisible && OnShow) OnShow(this);
+    FocusFirstControl();
     Host().ShowForm(*this);
     if (Application) Application->FormFocused(this);
 }
@@ -121,6 +123,18 @@ void TForm::FocusControl(TWinControl* control)
     if (activeControl_ != control) return;
     if (control) control->DoEnter();
     Host().FocusChanged(control);
+}
+
+void TForm::FocusFirstControl()
+{
+    // Without an active control the first one in tab order takes the focus.
+    if (activeControl_ && activeControl_->CanFocus()) return;
+    for (TWinControl* w : TabList()) {
+        if (w->CanFocus() && w->TabStop()) {
+            FocusControl(w);
+            return;
+        }
+    }
 }
 
 void TForm::ControlGone(TWinControl* control)

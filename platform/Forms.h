@@ -95,6 +95,7 @@ public:
 
 private:
     [[noreturn]] static void MissingControl(std::string_view name);
+    void FocusFirstControl();
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     TBorderStyle borderStyle_ = bsSingle;

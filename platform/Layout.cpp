@@ -91,7 +91,11 @@ void TForm::ApplyLayout(const TFormLayout& layout)
         }
         c->SetParent(parent);
         c->SetBounds(cl.bounds);
+        // Labels, panels and pictures without a colour of their own take their
+        // parent's; edits, lists and buttons keep their class's colour.
         if (cl.color) c->SetColor(*cl.color);
+        else if (dynamic_cast<TLabel*>(c) || dynamic_cast<TPanel*>(c) || dynamic_cast<TImage*>(c))
+            c->SetColor(parent->Color());
         c->SetFont(cl.font ? *cl.font : layout.font);
         c->SetHint(HintText(cl.hint));
         c->SetVisible(cl.visible);

@@ -18,6 +18,14 @@
 #include "qt/QtSound.h"
 #include "qt/QtViews.h"
 
+namespace {
+void Raise(QWidget& w)
+{
+    // The offscreen platform (the tests) has no stacking order to change.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) w.raise();
+}
+}   // namespace
+
 QtHost::QtHost(int& argc, char** argv)
 {
     if (!QCoreApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
@@ -63,7 +71,7 @@ void QtHost::ShowForm(TForm& form)
     FormWindow& w = WindowFor(form);
     w.PlaceForShow();
     w.show();
-    w.raise();
+    Raise(w);
     w.activateWindow();
     w.FocusActive();
 }
@@ -80,7 +88,7 @@ void QtHost::RunModal(TForm& form)
     w->setWindowModality(Qt::ApplicationModal);
     w->PlaceForShow();
     w->show();
-    w->raise();
+    Raise(*w);
     w->activateWindow();
     w->FocusActive();
     QEventLoop loop;
@@ -222,9 +230,10 @@ void QtHost::ShowHelp(std::string_view helpFile, int command, long data)
         help_->setSearchPaths({QString::fromStdString(path.parent_path().string())});
         if (text.contains(QLatin1Char('<'))) help_->setHtml(text);
         else help_->setPlainText(text);
+        if (!help_->documentTitle().isEmpty()) help_->setWindowTitle(help_->documentTitle());
     }
     help_->show();
-    help_->raise();
+    Raise(*help_);
     help_->activateWindow();
 }
 

@@ -412,7 +412,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         if (e->button() != Qt::LeftButton || !down_) return;
-        bool click = pressed_;
+        bool click = rect().contains(e->position().toPoint());
         down_ = pressed_ = false;
         update();
         if (click) Fire();
@@ -843,7 +843,11 @@ ControlView::~ControlView()
 void ControlView::ControlDestroyed()
 {
     control_ = nullptr;
+    // Hiding a focused widget makes Qt look for the next one; the form must not hear of it.
+    bool quietBefore = window_ ? window_->quiet : false;
+    if (window_) window_->quiet = true;
     widget_.hide();
+    if (window_) window_->quiet = quietBefore;
 }
 
 void ControlView::Detach()
@@ -1086,7 +1090,7 @@ bool FormWindow::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate) {
         TForm* f = Form();
-        if (f && !f->IsModal() && !modalLoop) UserEvent([f] { Application->FormFocused(f); });
+        if (f && Application && !f->IsModal() && !modalLoop) UserEvent([f] { Application->FormFocused(f); });
         FocusActive();
     }
     return QWidget::event(e);

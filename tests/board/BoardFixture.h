@@ -113,6 +113,36 @@ protected:
         return {f1->EditN(11)->Text(), f1->EditN(12)->Text()};
     }
 
+    // Letters on the board from five rows of five characters: '.' a white empty
+    // square, any other character a settled (yellow) square with that letter.
+    void SetLetters(const std::vector<std::string>& rows)
+    {
+        for (int k = 1; k <= 25; ++k) {
+            char ch = rows[static_cast<std::size_t>((k - 1) / 5)][static_cast<std::size_t>((k - 1) % 5)];
+            f1->Felt(k)->SetCaption(ch == '.' ? std::string() : std::string(1, ch));
+            f1->Felt(k)->SetColor(ch == '.' ? SquareEmpty : SquareSettled);
+        }
+    }
+
+    // The captions of the board in the same notation ('.' for an empty caption).
+    std::vector<std::string> Letters() const
+    {
+        std::vector<std::string> rows(5);
+        for (int k = 1; k <= 25; ++k) {
+            const AnsiString& c = f1->Felt(k)->Caption();
+            rows[static_cast<std::size_t>((k - 1) / 5)] += c.empty() ? std::string(".") : c;
+        }
+        return rows;
+    }
+
+    // The texts of five letter holders from `first` joined, '.' for an empty one.
+    std::string Holders(int first) const
+    {
+        std::string s;
+        for (int i = first; i < first + 5; ++i) s += f1->EditN(i)->Text().empty() ? "." : f1->EditN(i)->Text();
+        return s;
+    }
+
     HeadlessApp h;
     TempDir dir;
     TForm1* f1 = nullptr;

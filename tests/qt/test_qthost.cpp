@@ -1,0 +1,516 @@
+// The Qt host under the offscreen platform: forms become real windows of the
+// designed size and look, user events go into the model through the message
+// loop, and the model's changes come back to the widgets.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFontInfo>
+#include <QImage>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+#include "platform/Forms.h"
+#include "platform/Layout.h"
+#include "platform/SysUtils.h"
+#include "qt/QtConvert.h"
+#include "qt/QtHost.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+QtHost& TheHost()
+{
+    static QtHost* host = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "qt_tests";
+        static char* argv[] = {name, nullptr};
+        return new QtHost(argc, argv);   // lives for the whole test run
+    }();
+    return *host;
+}
+
+constexpr TColor kFormColor = 0x0000BF60;
+
+const TControlLayout kControls[] = {
+    {.cls = "TLMDLabel", .name = "Label1", .bounds = {10, 10, 70, 40}, .color = clYellow,
+     .font = TFont{.Name = "Arial", .Height = 16, .Color = clRed, .Bold = true}, .caption = "Hej",
+     .hint = "To\nlinjer", .look = {.BevelOuter = bvRaised, .BevelWidth = 2, .Alignment = taCenter},
+     .onClick = "LabelClick"},
+    {.cls = "ToxButton", .name = "Knap", .bounds = {100, 10, 120, 70}, .color = clBlue,
+     .font = TFont{.Name = "Arial", .Height = 16, .Color = clWhite, .Bold = true}, .caption = "A||B",
+     .gradientTo = clRed, .tabOrder = 3, .onClick = "KnapClick"},
+    {.cls = "TEdit", .name = "Edit1", .bounds = {10, 100, 120, 24}, .color = clWhite,
+     .font = TFont{.Name = "Arial", .Height = 13, .Color = clBlack}, .tabOrder = 1,
+     .onChange = "EditChange", .onKeyPress = "EditKeyPress"},
+    {.cls = "TEdit", .name = "Edit2", .bounds = {140, 100, 90, 24}, .color = clWhite, .tabOrder = 2},
+};
+
+const TFormLayout kLayout = {
+    .name = "TestForm",
+    .caption = "Prøve",
+    .clientWidth = 240,
+    .clientHeight = 140,
+    .designedAt = {30, 40},
+    .color = kFormColor,
+    .font = TFont{.Name = "System", .Height = 13},
+    .controls = kControls,
+};
+
+class TestForm : public TForm {
+public:
+    explicit TestForm(TComponent* owner) : TForm(owner)
+    {
+        Bind("KnapClick", [this](TObject*) {
+            ++clicks;
+            if (throwOnClick) throw EFOpenError(ansi("Kan ikke åbne filen"));
+        });
+        Bind("LabelClick", [this](TObject*) { ++labelClicks; });
+        Bind("EditChange", [this](TObject*) { changes.push_back(Get<TEdit>("Edit1")->Text()); });
+        BindKeyPress("EditKeyPress", [](TObject*, char& key) {
+            if (key == 'x') key = 0;
+        });
+        ApplyLayout(kLayout);
+    }
+    int clicks = 0;
+    int labelClicks = 0;
+    bool throwOnClick = false;
+    std::vector<AnsiString> changes;
+};
+
+const TControlLayout kDialogControls[] = {
+    {.cls = "TEdit", .name = "Field", .bounds = {8, 8, 150, 20}, .tabOrder = 0},
+    {.cls = "TBitBtn", .name = "OKBtn", .bounds = {8, 40, 60, 27}, .caption = "OK", .modalResult = mrOk,
+     .kind = "OK", .tabOrder = 1},
+    {.cls = "TBitBtn", .name = "CancelBtn", .bounds = {90, 40, 70, 27}, .caption = "Fortryd",
+     .modalResult = mrCancel, .kind = "Cancel", .tabOrder = 2, .onClick = "CancelClick"},
+};
+
+const TFormLayout kDialogLayout = {
+    .name = "Dlg",
+    .caption = " KodeOrd",
+    .clientWidth = 165,
+    .clientHeight = 80,
+    .position = poScreenCenter,
+    .borderStyle = bsDialog,
+    .color = clRed,
+    .controls = kDialogControls,
+};
+
+class TestDialog : public TForm {
+public:
+    explicit TestDialog(TComponent* owner) : TForm(owner)
+    {
+        Bind("CancelClick", [this](TObject*) { ++cancelClicks; });
+        ApplyLayout(kDialogLayout);
+    }
+    int cancelClicks = 0;
+};
+
+struct SeenBox {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QPoint pos;
+    QRect geometry;
+};
+
+class QtHostTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host = &TheHost();
+        SetHost(host);
+        app = new TApplication();
+        Application = app;
+        app->SetTitle(ansi("Prøvetitel"));
+        host->onMessageBox = [this](QMessageBox& box) {
+            boxes.push_back({box.text(), box.windowTitle(), box.icon(), box.pos(), box.geometry()});
+            box.accept();
+        };
+    }
+    void TearDown() override
+    {
+        host->onMessageBox = {};
+        host->onPopupMenu = {};
+        delete app;
+        Application = nullptr;
+        SetHost(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    TestForm* ShowTestForm()
+    {
+        auto* f = app->CreateForm<TestForm>();
+        f->Show();
+        window = host->WindowOf(*f);
+        EXPECT_NE(window, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        return f;
+    }
+    QWidget* W(TForm& f, std::string_view name) { return QtHost::WidgetOf(*f.FindControl(name)); }
+
+public:
+    QtHost* host = nullptr;
+    TApplication* app = nullptr;
+    QWidget* window = nullptr;
+    std::vector<SeenBox> boxes;
+};
+
+// Rows of r in which some pixel differs clearly from the row's pixel at r's left edge.
+std::vector<bool> RowsWithInk(const QImage& img, QRect r)
+{
+    std::vector<bool> rows;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        QColor ref = img.pixelColor(r.left(), y);
+        bool ink = false;
+        for (int x = r.left(); x <= r.right() && !ink; ++x) {
+            QColor c = img.pixelColor(x, y);
+            ink = std::abs(c.red() - ref.red()) + std::abs(c.green() - ref.green()) +
+                      std::abs(c.blue() - ref.blue()) > 150;
+        }
+        rows.push_back(ink);
+    }
+    return rows;
+}
+
+int Runs(const std::vector<bool>& rows)
+{
+    int runs = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i] && (i == 0 || !rows[i - 1])) ++runs;
+    return runs;
+}
+
+int DarkPixels(const QImage& img, QRect r)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(img.pixel(x, y)) < 100) ++n;
+    return n;
+}
+
+TEST_F(QtHostTest, FormIsDrawnAsDesigned)
+{
+    TestForm* f = ShowTestForm();
+    QImage img = window->grab().toImage();
+    img.save(QDir(QCoreApplication::applicationDirPath()).filePath("../qt_tests_form.png"));
+
+    EXPECT_EQ(img.size(), QSize(240, 140));
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Prøve"));
+    EXPECT_EQ(img.pixelColor(235, 135), QColor(0x60, 0xBF, 0x00));   // the form's colour
+
+    // The 3-D label: yellow face inside a raised bevel, red caption.
+    EXPECT_EQ(img.pixelColor(15, 15), QColor(255, 255, 0));
+    EXPECT_EQ(img.pixelColor(10, 10), QColor(255, 255, 255));
+    EXPECT_EQ(img.pixelColor(79, 49), QColor(128, 128, 128));
+    int red = 0;
+    for (int y = 12; y < 48; ++y)
+        for (int x = 12; x < 78; ++x)
+            if (QColor c = img.pixelColor(x, y); c.red() > 200 && c.green() < 80) ++red;
+    EXPECT_GT(red, 20);
+
+    // The gradient button: blue at the top, red at the bottom, its two caption
+    // lines as two separate bands of ink.
+    QColor top = img.pixelColor(104, 14), bottom = img.pixelColor(104, 75);
+    EXPECT_GT(top.blue(), 200);
+    EXPECT_LT(top.red(), 60);
+    EXPECT_GT(bottom.red(), 200);
+    EXPECT_LT(bottom.blue(), 60);
+    QRect inner(104, 14, 112, 62);
+    std::vector<bool> rows = RowsWithInk(img, inner);
+    EXPECT_EQ(Runs(rows), 2);
+    int firstInk = static_cast<int>(std::find(rows.begin(), rows.end(), true) - rows.begin());
+    int lastInk = static_cast<int>(rows.rend() - std::find(rows.rbegin(), rows.rend(), true)) - 1;
+    EXPECT_LT(firstInk, inner.height() / 2);
+    EXPECT_GT(lastInk, inner.height() / 2);
+
+    EXPECT_EQ(W(*f, "Label1")->toolTip(), QStringLiteral("To\nlinjer"));
+}
+
+TEST_F(QtHostTest, ModelChangesReachTheWidgets)
+{
+    TestForm* f = ShowTestForm();
+    auto* label = f->Get<TLabel>("Label1");
+    label->SetColor(clAqua);
+    label->SetHint(ansi("Første\r\nanden"));
+    label->SetBounds({20, 12, 50, 30});
+    f->SetCaption(ansi("Ny titel"));
+    f->Get<TEdit>("Edit2")->SetVisible(false);
+
+    QImage img = window->grab().toImage();
+    EXPECT_EQ(img.pixelColor(25, 17), QColor(0, 255, 255));
+    EXPECT_EQ(img.pixelColor(12, 14), QColor(0x60, 0xBF, 0x00));   // where the label was
+    EXPECT_EQ(W(*f, "Label1")->geometry(), QRect(20, 12, 50, 30));
+    EXPECT_EQ(W(*f, "Label1")->toolTip(), QString::fromUtf8("Første\nanden"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Ny titel"));
+    EXPECT_FALSE(W(*f, "Edit2")->isVisible());
+
+    f->Get<TEdit>("Edit1")->SetText("Hej");
+    QImage edit = W(*f, "Edit1")->grab().toImage();
+    EXPECT_GT(DarkPixels(edit, edit.rect().adjusted(3, 3, -3, -3)), 10);
+}
+
+TEST_F(QtHostTest, ClicksRunTheBoundHandlersAndErrorsShowABox)
+{
+    TestForm* f = ShowTestForm();
+    QTest::mouseClick(W(*f, "Knap"), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseClick(W(*f, "Label1"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(f->clicks, 1);
+    EXPECT_EQ(f->labelClicks, 1);
+    EXPECT_EQ(f->ActiveControl(), f->FindControl("Knap"));   // a clicked button takes the focus
+
+    // A press that leaves the button before the release is no click.
+    QWidget* knap = W(*f, "Knap");
+    QTest::mousePress(knap, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(knap, Qt::LeftButton, {}, QPoint(200, 200));
+    EXPECT_EQ(f->clicks, 1);
+
+    f->throwOnClick = true;
+    QTest::mouseClick(knap, Qt::LeftButton, {}, QPoint(20, 20));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QString::fromUtf8("Kan ikke åbne filen"));
+    EXPECT_EQ(boxes[0].title, QString::fromUtf8("Prøvetitel"));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+
+    // The program goes on.
+    f->throwOnClick = false;
+    QTest::mouseClick(knap, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(f->clicks, 3);
+}
+
+TEST_F(QtHostTest, TypingGoesThroughTheModel)
+{
+    TestForm* f = ShowTestForm();
+    auto* edit = f->Get<TEdit>("Edit1");
+    QWidget* w = W(*f, "Edit1");
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(f->ActiveControl(), edit);
+    EXPECT_EQ(QApplication::focusWidget(), w);
+
+    QTest::keyClicks(w, "abxc");   // the key-press handler swallows x
+    EXPECT_EQ(edit->Text(), "abc");
+    QTest::keyClick(w, Qt::Key_Backspace);
+    QKeyEvent oslash(QEvent::KeyPress, Qt::Key_Ooblique, Qt::NoModifier, QString::fromUtf8("ø"));
+    QApplication::sendEvent(w, &oslash);
+    EXPECT_EQ(edit->Text(), ansi("abø"));
+    EXPECT_EQ(f->changes, (std::vector<AnsiString>{"a", "ab", "abc", "ab", ansi("abø")}));
+
+    // Caret moves are the model's selection; typing replaces a selection.
+    QTest::keyClick(w, Qt::Key_Home);
+    QTest::keyClick(w, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(edit->SelStart(), 0);
+    EXPECT_EQ(edit->SelLength(), 1);
+    QTest::keyClicks(w, "Z");
+    EXPECT_EQ(edit->Text(), ansi("Zbø"));
+
+    // Tab and Shift+Tab move the focus in the model's tab order; the widgets follow.
+    QTest::keyClick(w, Qt::Key_Tab);
+    EXPECT_EQ(f->ActiveControl(), f->FindControl("Edit2"));
+    EXPECT_EQ(QApplication::focusWidget(), W(*f, "Edit2"));
+    QTest::keyClick(W(*f, "Edit2"), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(f->ActiveControl(), edit);
+    EXPECT_EQ(QApplication::focusWidget(), w);
+
+    // The model moving the focus moves the widget focus.
+    f->FocusControl(f->Get<TEdit>("Edit2"));
+    EXPECT_EQ(QApplication::focusWidget(), W(*f, "Edit2"));
+}
+
+TEST_F(QtHostTest, MemoMirrorsTheModelBothWays)
+{
+    auto* f = app->CreateForm<TForm>();
+    f->SetClientSize(200, 100);
+    auto* memo = new TMemo(f);
+    memo->SetParent(f);
+    memo->SetBounds({0, 0, 200, 100});
+    int changes = 0;
+    memo->OnChange = [&](TObject*) { ++changes; };
+    f->Show();
+    auto* w = qobject_cast<QPlainTextEdit*>(QtHost::WidgetOf(*memo));
+    ASSERT_NE(w, nullptr);   // a control made by code shows once the form does
+
+    memo->SetText(ansi("én\r\nto"));
+    EXPECT_EQ(w->toPlainText(), QString::fromUtf8("én\nto"));
+    EXPECT_EQ(changes, 1);
+
+    w->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w, "x");
+    EXPECT_EQ(memo->Text(), ansi("én\r\ntox"));
+    EXPECT_TRUE(memo->Modified());
+    EXPECT_EQ(changes, 2);
+
+    memo->SetReadOnly(true);
+    EXPECT_TRUE(w->isReadOnly());
+}
+
+struct ModalCase {
+    const char* what;
+    std::function<void(QtHostTest&, TestDialog&)> act;
+    int result;
+    int cancelClicks;
+};
+
+TEST_F(QtHostTest, ModalFormsReturnTheirResult)
+{
+    std::vector<ModalCase> cases = {
+        {"OK clicked", [](QtHostTest&, TestDialog& d) {
+             QTest::mouseClick(QtHost::WidgetOf(*d.FindControl("OKBtn")), Qt::LeftButton);
+         }, mrOk, 0},
+        {"closed from the title bar", [](QtHostTest& t, TestDialog& d) { t.host->WindowOf(d)->close(); },
+         mrCancel, 0},
+        {"Return in the field", [](QtHostTest&, TestDialog& d) {
+             QTest::keyClick(QtHost::WidgetOf(*d.FindControl("Field")), Qt::Key_Return);
+         }, mrOk, 0},
+        {"Escape in the field", [](QtHostTest&, TestDialog& d) {
+             QTest::keyClick(QtHost::WidgetOf(*d.FindControl("Field")), Qt::Key_Escape);
+         }, mrCancel, 1},
+    };
+    auto* main = app->CreateForm<TestForm>();
+    main->Show();
+    for (const ModalCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* d = app->CreateForm<TestDialog>();
+        d->FocusControl(d->Get<TEdit>("Field"));
+        QTimer::singleShot(0, [&] { c.act(*this, *d); });
+        int r = d->ShowModal();
+        EXPECT_EQ(r, c.result);
+        EXPECT_EQ(d->cancelClicks, c.cancelClicks);
+        QWidget* w = host->WindowOf(*d);
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(w->size(), QSize(165, 80));
+        QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_LE((w->geometry().center() - screen.center()).manhattanLength(), 4);
+    }
+}
+
+TEST_F(QtHostTest, MessageBoxesShowTextIconAndPlace)
+{
+    app->MessageBoxAt(ansi("Fejl i linje 3\r\n<ikke html>"), "Titel", TPoint{123, 77}, MB_ICONEXCLAMATION);
+    app->MessageBox("Midt", "T", MB_ICONASTERISK);
+    ShowMessage("Bare tekst");
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Fejl i linje 3\n<ikke html>"));
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Titel"));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes[0].pos, QPoint(123, 77));
+    EXPECT_EQ(boxes[1].icon, QMessageBox::Information);
+    QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((boxes[1].geometry.center() - screen.center()).manhattanLength(), 40);
+    EXPECT_EQ(boxes[2].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(boxes[2].title, QString::fromUtf8("Prøvetitel"));
+}
+
+TEST_F(QtHostTest, PopupMenuRunsTheChosenItemAfterItCloses)
+{
+    auto* f = app->CreateForm<TestForm>();
+    auto* menu = new TPopupMenu(f);
+    auto* sprog = new TMenuItem(f);
+    sprog->SetCaption("SpilleSprog");
+    menu->Items().Add(sprog);
+    auto* dansk = new TMenuItem(f);
+    dansk->SetCaption("Dansk");
+    dansk->SetChecked(true);
+    auto* engelsk = new TMenuItem(f);
+    engelsk->SetCaption("Engelsk");
+    sprog->Add(dansk);
+    sprog->Add(engelsk);
+    bool menuOpenDuringClick = true;
+    int clicked = 0;
+    engelsk->OnClick = [&](TObject*) {
+        ++clicked;
+        menuOpenDuringClick = QApplication::activePopupWidget() != nullptr;
+    };
+    dansk->OnClick = [&](TObject*) { clicked += 100; };
+
+    QPoint shownAt;
+    bool danskChecked = false;
+    host->onPopupMenu = [&](QMenu& m) {
+        shownAt = m.pos();
+        QMenu* sub = m.actions().at(0)->menu();
+        ASSERT_NE(sub, nullptr);
+        danskChecked = sub->actions().at(0)->isChecked();
+        sub->actions().at(1)->trigger();
+    };
+    menu->Popup(170, 91);
+    EXPECT_EQ(clicked, 1);
+    EXPECT_FALSE(menuOpenDuringClick);
+    EXPECT_TRUE(danskChecked);
+    EXPECT_EQ(shownAt, QPoint(170, 91));
+}
+
+TEST_F(QtHostTest, HelpWindowShowsTheFileOrReportsItMissing)
+{
+    TempDir dir;
+    dir.write("vomklavr.hlp", "<html><body><h1>Hjælp</h1><p>Læg ord i æsken.</p></body></html>");
+    CurrentDirScope cd(dir.path());
+    app->SetHelpFile("VOMKLAVR.HLP");
+    app->HelpCommand(3, 0);
+    QTextBrowser* help = host->HelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->toPlainText().contains(QString::fromUtf8("Læg ord i æsken.")));
+
+    host->ShowHelp("ENGKLAVR.HLP", 3, 0);
+    EXPECT_TRUE(help->toPlainText().contains(QStringLiteral("Cannot find the help file ENGKLAVR.HLP")));
+    help->close();
+}
+
+TEST_F(QtHostTest, FormScreenPositionFollowsTheWindow)
+{
+    TestForm* f = ShowTestForm();
+    EXPECT_EQ(Host().FormScreenPos(*f), (TPoint{30, 40}));
+    window->move(200, 150);
+    EXPECT_EQ(Host().FormScreenPos(*f), (TPoint{200, 150}));
+}
+
+TEST(QtConvert, FontsMapToTheFreeFaces)
+{
+    TheHost();
+    struct Case {
+        TFont font;
+        const char* family;
+        bool bold;
+    } cases[] = {
+        {{.Name = "Arial", .Height = 16}, "Liberation Sans", false},
+        {{.Name = "Times New Roman", .Height = 27, .Bold = true}, "Liberation Serif", true},
+        {{.Name = "MS Sans Serif", .Height = 11}, "Liberation Sans", false},
+        {{.Name = "System", .Height = 13}, "Liberation Sans", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.font.Name);
+        QFont q = ToQFont(c.font);
+        EXPECT_EQ(q.family(), QString::fromLatin1(c.family));
+        EXPECT_EQ(q.pixelSize(), c.font.Height);
+        EXPECT_EQ(q.bold(), c.bold);
+        EXPECT_EQ(QFontInfo(q).family(), QString::fromLatin1(c.family));   // the face is installed
+    }
+    EXPECT_EQ(ToQColor(0x0000BF60), QColor(0x60, 0xBF, 0x00));
+}
+
+TEST(QtConvert, OpenDialogFiltersBecomeQtFilters)
+{
+    struct Case {
+        const char* filter;
+        const char* qt;
+    } cases[] = {
+        {"Pool lists (*.plf)|*.plf|All files (*.*)|*.*", "Pool lists (*.plf);;All files (*)"},
+        {"Text|*.txt;*.wdl", "Text (*.txt *.wdl)"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(QtFileFilter(c.filter), QString::fromLatin1(c.qt)) << c.filter;
+}
+
+}   // namespace
