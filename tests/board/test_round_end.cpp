@@ -163,7 +163,7 @@ TEST_F(RoundEnd, TheLookupFoldsOnlyAToZ)
     }
 }
 
-TEST_F(RoundEnd, AWordIsRebuiltFromItsHoldersAndOnlyLengthsTwoToFiveHaveALIst)
+TEST_F(RoundEnd, AWordIsRebuiltFromItsHoldersAndOnlyLengthsTwoToFiveHaveAList)
 {
     // Words that would be found in any list if a list were consulted.
     for (const char* file : {"2letters.wdl", "3letters.wdl", "4letters.wdl", "5letters.wdl"})
@@ -210,8 +210,9 @@ TEST_F(RoundEnd, AnAcceptedWordScoresItsLettersPlusEverySettledSquare)
 {
     for (int highest : {5, 9}) {
         SCOPED_TRACE(highest);
-        // Four letters settled earlier; "CAT" across the top and "CX" down from the C.
-        SetLetters({".....", ".....", ".....", ".....", "TENT."});
+        // Four letters settled earlier and a lone one that goes before the board
+        // is counted; "CAT" across the top and "CX" down from the C.
+        SetLetters({".....", ".....", "....Q", ".....", "TENT."});
         PlaceWord(1, "CAT");
         Place(6, "X");
         ASSERT_EQ(Words(), (std::vector<std::string>{"CAT", "CX"}));
@@ -274,7 +275,6 @@ TEST_F(RoundEnd, EndingARoundWithoutPlacingPaysTheSettledSquaresAgainAndDeals)
 {
     SetLetters({".....", ".....", ".....", ".....", "TEN.."});
     f1->TotalPoints = 4;
-    std::vector<AnsiString> seen;
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
         const int draws = Draws();
