@@ -16,21 +16,10 @@
 #include "board/Newpass.h"
 #include "board/Pasklavr.h"
 #include "qt/QtHost.h"
+#include "tests/qt/QtTestHost.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-QtHost& BoardHost()
-{
-    static QtHost* host = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "qt_tests";
-        static char* argv[] = {name, nullptr};
-        return new QtHost(argc, argv);
-    }();
-    return *host;
-}
 
 QColor Rgb(TColor c)
 {
@@ -46,7 +35,7 @@ bool Near(QColor a, QColor b)
 
 TEST(BoardWindow, MainWindowIsDrawnAsDesignedAndAnswersClicks)
 {
-    QtHost& host = BoardHost();
+    QtHost& host = TheQtHost();
     SetHost(&host);
     TempDir dir;
     dir.write("2letters.wdl", "AT\r\n");

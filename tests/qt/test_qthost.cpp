@@ -24,21 +24,10 @@
 #include "platform/SysUtils.h"
 #include "qt/QtConvert.h"
 #include "qt/QtHost.h"
+#include "tests/qt/QtTestHost.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-QtHost& TheHost()
-{
-    static QtHost* host = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "qt_tests";
-        static char* argv[] = {name, nullptr};
-        return new QtHost(argc, argv);   // lives for the whole test run
-    }();
-    return *host;
-}
 
 constexpr TColor kFormColor = 0x0000BF60;
 
@@ -129,7 +118,7 @@ class QtHostTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        host = &TheHost();
+        host = &TheQtHost();
         SetHost(host);
         app = new TApplication();
         Application = app;
@@ -478,7 +467,7 @@ TEST_F(QtHostTest, FormScreenPositionFollowsTheWindow)
 
 TEST(QtConvert, FontsMapToTheFreeFaces)
 {
-    TheHost();
+    TheQtHost();
     struct Case {
         TFont font;
         const char* family;
