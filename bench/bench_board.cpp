@@ -61,6 +61,10 @@ void BM_FullRoundEnd(benchmark::State& state)
         }
         f.EvalKnapClick(nullptr);
         benchmark::DoNotOptimize(f.TotalPoints);
+        if (!g.app.host.boxes.empty()) {
+            state.SkipWithError("a word of the round was not in the shipped lists");
+            break;
+        }
     }
 }
 BENCHMARK(BM_FullRoundEnd);
