@@ -1,18 +1,8 @@
 #include "board/Newpass.h"
 
 #include "board/Pasklavr.h"
-#include "platform/Layout.h"
 
 TNewPassDlg* NewPassDlg = nullptr;
-
-namespace {
-const TControlLayout kControls[] = {
-    {.cls = "TBitBtn", .name = "OKBtn", .bounds = {40, 80, 75, 25}, .caption = "OK",
-     .modalResult = mrOk, .kind = "OK"},
-    {.cls = "TBitBtn", .name = "CancelBtn", .bounds = {130, 80, 75, 25}, .caption = "Cancel",
-     .modalResult = mrCancel, .kind = "Cancel"},
-};
-}   // namespace
 
 const TFormLayout NewPassDlgLayout = {
     .name = "NewPassDlg",
@@ -22,7 +12,7 @@ const TFormLayout NewPassDlgLayout = {
     .position = poScreenCenter,
     .borderStyle = bsDialog,
     .minimizable = false,
-    .controls = kControls,
+    .controls = PasswordDlgButtons,
 };
 
 TNewPassDlg::TNewPassDlg(TComponent* owner) : TForm(owner)

@@ -3,6 +3,9 @@
 
 #include "platform/Forms.h"
 
+struct TFormLayout;
+extern const TFormLayout NewPassDlgLayout;
+
 class TNewPassDlg : public TForm {
 public:
     explicit TNewPassDlg(TComponent* owner);

@@ -4,14 +4,12 @@
 
 TPasswordDlg* PasswordDlg = nullptr;
 
-namespace {
-const TControlLayout kControls[] = {
+const TControlLayout PasswordDlgButtons[2] = {
     {.cls = "TBitBtn", .name = "OKBtn", .bounds = {40, 80, 75, 25}, .caption = "OK",
      .modalResult = mrOk, .kind = "OK"},
     {.cls = "TBitBtn", .name = "CancelBtn", .bounds = {130, 80, 75, 25}, .caption = "Cancel",
      .modalResult = mrCancel, .kind = "Cancel"},
 };
-}   // namespace
 
 const TFormLayout PasswordDlgLayout = {
     .name = "PasswordDlg",
@@ -21,7 +19,7 @@ const TFormLayout PasswordDlgLayout = {
     .position = poScreenCenter,
     .borderStyle = bsDialog,
     .minimizable = false,
-    .controls = kControls,
+    .controls = PasswordDlgButtons,
 };
 
 TPasswordDlg::TPasswordDlg(TComponent* owner) : TForm(owner)

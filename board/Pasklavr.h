@@ -3,10 +3,11 @@
 // sets a new password.
 
 #include "platform/Forms.h"
+#include "platform/Layout.h"
 
-struct TFormLayout;
 extern const TFormLayout PasswordDlgLayout;
-extern const TFormLayout NewPassDlgLayout;
+// The OK and Cancel buttons both password dialogs carry.
+extern const TControlLayout PasswordDlgButtons[2];
 
 class TPasswordDlg : public TForm {
 public:
