@@ -12,11 +12,14 @@ inline constexpr unsigned long StoredPasswordIterations = 600000;
 
 // The INI value for a password: a fresh salt each time; the empty text gives "".
 AnsiString MakeStoredPassword(const AnsiString& password);
+// The same with another iteration count (1,000 to 2,000,000), for tools and timing.
+AnsiString MakeStoredPassword(const AnsiString& password, unsigned long iterations);
 
 // Whether a typed text opens a lock whose stored value is `stored`:
 //   - a well-formed stored form: the digest of `typed` with its salt and count equals it;
 //   - the empty value: only the empty text;
-//   - "ERROR" (what a failed INI read yields) and any malformed stored form: nothing;
+//   - "ERROR" (what a failed INI read yields) and any malformed value that starts with
+//     "PBKDF2" (bad marker, count, salt or digest): nothing;
 //   - any other value (a password file written in plain text): exact, case-sensitive equality.
 // The time taken does not depend on how much of `typed` is right.
 bool PasswordMatches(const AnsiString& typed, const AnsiString& stored);

@@ -1,0 +1,150 @@
+#include "board/Passwords.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view Marker = "PBKDF2-SHA256$";
+// Any value that starts like this claims to be a stored form; a malformed one opens nothing.
+constexpr std::string_view Family = "PBKDF2";
+constexpr std::size_t SaltBytes = 16;
+constexpr std::size_t DigestBytes = 32;
+// Counts outside this range are not ours: too few protect nothing, too many would
+// make a damaged password file freeze the dialog.
+constexpr unsigned long MinIterations = 1000;
+constexpr unsigned long MaxIterations = 2000000;
+
+using Salt = std::array<unsigned char, SaltBytes>;
+using Digest = std::array<unsigned char, DigestBytes>;
+
+Digest Pbkdf2(const AnsiString& password, const Salt& salt, unsigned long iterations)
+{
+    Digest out{};
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
+                          static_cast<int>(salt.size()), static_cast<int>(iterations),
+                          EVP_sha256(), static_cast<int>(out.size()), out.data()) != 1)
+        throw std::runtime_error("password digest failed");
+    return out;
+}
+
+void AppendHex(AnsiString& s, const unsigned char* bytes, std::size_t n)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    for (std::size_t i = 0; i < n; ++i) {
+        s += digits[bytes[i] >> 4];
+        s += digits[bytes[i] & 15];
+    }
+}
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+template <std::size_t N>
+bool ParseHex(std::string_view text, std::array<unsigned char, N>& out)
+{
+    if (text.size() != 2 * N) return false;
+    for (std::size_t i = 0; i < N; ++i) {
+        int hi = HexValue(text[2 * i]), lo = HexValue(text[2 * i + 1]);
+        if (hi < 0 || lo < 0) return false;
+        out[i] = static_cast<unsigned char>(hi * 16 + lo);
+    }
+    return true;
+}
+
+struct Parsed {
+    unsigned long iterations = 0;
+    Salt salt{};
+    Digest digest{};
+};
+
+bool Parse(std::string_view value, Parsed& p)
+{
+    if (!value.starts_with(Marker)) return false;
+    value.remove_prefix(Marker.size());
+    auto dollar = value.find('$');
+    if (dollar == std::string_view::npos || dollar == 0 || dollar > 7) return false;
+    unsigned long n = 0;
+    for (char c : value.substr(0, dollar)) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + static_cast<unsigned long>(c - '0');
+    }
+    if (n < MinIterations || n > MaxIterations) return false;
+    value.remove_prefix(dollar + 1);
+    dollar = value.find('$');
+    if (dollar == std::string_view::npos) return false;
+    if (!ParseHex(value.substr(0, dollar), p.salt)) return false;
+    if (!ParseHex(value.substr(dollar + 1), p.digest)) return false;
+    p.iterations = n;
+    return true;
+}
+
+Digest Sha256(const AnsiString& text)
+{
+    Digest out{};
+    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), out.data());
+    return out;
+}
+
+bool SameDigest(const Digest& a, const Digest& b)
+{
+    return CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+}  // namespace
+
+AnsiString MakeStoredPassword(const AnsiString& password, unsigned long iterations)
+{
+    if (password.empty()) return {};
+    if (iterations < MinIterations || iterations > MaxIterations)
+        throw std::invalid_argument("iteration count out of range");
+    Salt salt{};
+    if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1)
+        throw std::runtime_error("no random salt");
+    Digest d = Pbkdf2(password, salt, iterations);
+    AnsiString s(Marker);
+    s += std::to_string(iterations);
+    s += '$';
+    AppendHex(s, salt.data(), salt.size());
+    s += '$';
+    AppendHex(s, d.data(), d.size());
+    return s;
+}
+
+AnsiString MakeStoredPassword(const AnsiString& password)
+{
+    return MakeStoredPassword(password, StoredPasswordIterations);
+}
+
+bool IsStoredPassword(const AnsiString& value)
+{
+    Parsed p;
+    return Parse(value, p);
+}
+
+bool PasswordMatches(const AnsiString& typed, const AnsiString& stored)
+{
+    if (stored.empty()) return typed.empty();
+    // What a failed read yields: never a password, even when "ERROR" is typed.
+    if (stored == "ERROR") return false;
+    if (std::string_view(stored).starts_with(Family)) {
+        Parsed p;
+        if (!Parse(stored, p)) return false;
+        return SameDigest(Pbkdf2(typed, p.salt, p.iterations), p.digest);
+    }
+    // A password file written in plain text keeps working, letter case included.
+    // Comparing digests keeps the time independent of how much of the text is right.
+    return SameDigest(Sha256(typed), Sha256(stored));
+}

@@ -1,0 +1,140 @@
+// The stored form of passwords and the matching rule of the word-list lock.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "board/Passwords.h"
+#include "platform/Text.h"
+
+namespace {
+
+// Few iterations keep the tests quick; the rule is the same at any count.
+AnsiString Quick(const AnsiString& password) { return MakeStoredPassword(password, 1000); }
+
+TEST(StoredPassword, IsOnePrintableIniLineOfAtMost255Characters)
+{
+    AnsiString v = MakeStoredPassword("bolgu");
+    EXPECT_TRUE(IsStoredPassword(v));
+    EXPECT_LE(v.size(), 255u);
+    for (char c : v) {
+        EXPECT_GE(static_cast<unsigned char>(c), 0x21) << v;
+        EXPECT_LT(static_cast<unsigned char>(c), 0x7F) << v;
+        EXPECT_NE(c, ';');
+    }
+    EXPECT_EQ(v.find("bolgu"), AnsiString::npos);
+    EXPECT_NE(v.find("$600000$"), AnsiString::npos);
+}
+
+TEST(StoredPassword, TwoFormsOfOnePasswordDifferAndBothMatch)
+{
+    AnsiString a = Quick("bolgu"), b = Quick("bolgu");
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(PasswordMatches("bolgu", a));
+    EXPECT_TRUE(PasswordMatches("bolgu", b));
+}
+
+TEST(StoredPassword, MatchesOnlyTheExactTextLetterCaseIncluded)
+{
+    AnsiString v = Quick(ansi("Ærø9"));
+    EXPECT_TRUE(PasswordMatches(ansi("Ærø9"), v));
+    for (const char* typed : {"ærø9", "ÆRØ9", "Ærø", "Ærø9 ", "", "ERROR"})
+        EXPECT_FALSE(PasswordMatches(ansi(typed), v)) << typed;
+}
+
+TEST(StoredPassword, TheEmptyPasswordIsTheEmptyValueAndMatchesOnlyTheEmptyText)
+{
+    EXPECT_EQ(MakeStoredPassword(""), "");
+    EXPECT_TRUE(PasswordMatches("", ""));
+    EXPECT_FALSE(PasswordMatches(" ", ""));
+    EXPECT_FALSE(PasswordMatches("x", ""));
+}
+
+TEST(StoredPassword, APlainTextValueOpensWithExactlyThatText)
+{
+    EXPECT_TRUE(PasswordMatches("Hemmelig", "Hemmelig"));
+    for (const char* typed : {"hemmelig", "HEMMELIG", "Hemmeli", "Hemmeligx", ""})
+        EXPECT_FALSE(PasswordMatches(typed, "Hemmelig")) << typed;
+}
+
+TEST(StoredPassword, WhatAFailedReadYieldsNeverMatches)
+{
+    for (const char* typed : {"ERROR", "error", "", "bolgu"})
+        EXPECT_FALSE(PasswordMatches(typed, "ERROR")) << typed;
+}
+
+TEST(StoredPassword, AMalformedStoredFormNeverMatchesNorHangs)
+{
+    const AnsiString good = Quick("bolgu");
+    const std::string salt = good.substr(good.find('$', 14) + 1, 32);
+    const std::string digest = good.substr(good.rfind('$') + 1);
+    const std::string cases[] = {
+        "PBKDF2-SHA512$1000$" + salt + "$" + digest,             // another marker
+        "PBKDF2-SHA256$0$" + salt + "$" + digest,                // count 0
+        "PBKDF2-SHA256$4000000000$" + salt + "$" + digest,       // absurd count
+        "PBKDF2-SHA256$99999999999999999999$" + salt + "$" + digest,
+        "PBKDF2-SHA256$-1000$" + salt + "$" + digest,
+        "PBKDF2-SHA256$1000$" + salt.substr(0, 20) + "$" + digest,  // cut salt
+        "PBKDF2-SHA256$1000$" + salt + "$" + digest.substr(0, 63),   // cut digest
+        "PBKDF2-SHA256$1000$" + salt + "$" + digest + "00",
+        "PBKDF2-SHA256$1000$" + salt + digest,                   // no separator
+        "PBKDF2-SHA256$1000$" + std::string(32, 'g') + "$" + digest,
+        "PBKDF2-SHA256$",
+        "PBKDF2-SHA256",
+        "PBKDF2",
+    };
+    auto start = std::chrono::steady_clock::now();
+    for (const auto& v : cases) {
+        EXPECT_FALSE(IsStoredPassword(v)) << v;
+        EXPECT_FALSE(PasswordMatches("bolgu", v)) << v;
+        EXPECT_FALSE(PasswordMatches(v, v)) << v;   // not read as a plain-text password either
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+TEST(StoredPassword, ACountOutsideTheAcceptedRangeIsRefusedWhenMaking)
+{
+    EXPECT_THROW(MakeStoredPassword("x", 0), std::invalid_argument);
+    EXPECT_THROW(MakeStoredPassword("x", 2000001), std::invalid_argument);
+}
+
+TEST(PasswordSettings, AreSuppliedInStoredFormAndOpenWithTheirWords)
+{
+    ASSERT_TRUE(IsStoredPassword(DefaultPassword()));
+    ASSERT_TRUE(IsStoredPassword(ChangePasswordCodeWord()));
+    EXPECT_TRUE(PasswordMatches("bolgu", DefaultPassword()));
+    EXPECT_TRUE(PasswordMatches("tuskad", ChangePasswordCodeWord()));
+    EXPECT_FALSE(PasswordMatches("tuskad", DefaultPassword()));
+    EXPECT_FALSE(PasswordMatches("BOLGU", DefaultPassword()));
+}
+
+// Neither word may be written in clear into what ships: the sources of the programs,
+// the data files beside them, or the built executables next to this test.
+TEST(PasswordSettings, NeitherWordShipsInClear)
+{
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    const fs::path src = VOMBEL_SOURCE_DIR;
+    for (const char* dir : {"board", "grid", "platform", "qt", "apps", "data", "resources"}) {
+        if (!fs::exists(src / dir)) continue;
+        for (const auto& e : fs::recursive_directory_iterator(src / dir))
+            if (e.is_regular_file()) files.push_back(e.path());
+    }
+    const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
+    for (const char* exe : {"vomklavr", "plinte16"})
+        if (fs::exists(bin / exe)) files.push_back(bin / exe);
+    ASSERT_GT(files.size(), 20u);
+    for (const auto& f : files) {
+        std::ifstream in(f, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (char& c : bytes) c = AnsiLowerChar(c);
+        EXPECT_EQ(bytes.find("bolgu"), std::string::npos) << f;
+        EXPECT_EQ(bytes.find("tuskad"), std::string::npos) << f;
+    }
+}
+
+}  // namespace
