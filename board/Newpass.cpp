@@ -1,22 +1,102 @@
 #include "board/Newpass.h"
 
+#include "board/Klavr1.h"
 #include "board/Pasklavr.h"
+#include "board/Passwords.h"
+#include "platform/Layout.h"
 
 TNewPassDlg* NewPassDlg = nullptr;
 
+namespace {
+
+const TControlLayout kControls[] = {
+    {.cls = "TLabel", .name = "Label1", .bounds = {8, 9, 92, 13}, .caption = "Enter password:"},
+    {.cls = "TEdit", .name = "Password", .bounds = {8, 27, 191, 20}, .color = clWindow, .tabOrder = 0,
+     .passwordChar = '*'},
+    {.cls = "TBitBtn", .name = "OKBtn", .bounds = {18, 107, 77, 27}, .caption = "OK", .modalResult = mrOk,
+     .kind = "OK", .tabStop = false, .tabOrder = 2, .onClick = "OKBtnClick"},
+    {.cls = "TBitBtn", .name = "CancelBtn", .bounds = {122, 107, 77, 27}, .caption = "Cancel",
+     .modalResult = mrCancel, .kind = "Cancel", .tabStop = false, .tabOrder = 3, .onClick = "CancelBtnClick"},
+    {.cls = "TEdit", .name = "Edit1", .bounds = {8, 69, 191, 20}, .color = clWindow, .tabOrder = 1,
+     .passwordChar = '*'},
+    {.cls = "TLabel", .name = "Label2", .bounds = {8, 51, 104, 13}, .caption = "Confirm password:"},
+};
+
+}   // namespace
+
 const TFormLayout NewPassDlgLayout = {
     .name = "NewPassDlg",
-    .caption = "New password",
-    .clientWidth = 245,
-    .clientHeight = 120,
+    .caption = " NytKodeord",
+    .clientWidth = 213,
+    .clientHeight = 144,
     .position = poScreenCenter,
     .borderStyle = bsDialog,
     .minimizable = false,
-    .controls = PasswordDlgButtons,
+    .font = TFont{.Name = "MS Sans Serif", .Height = 11, .Bold = true},
+    .controls = kControls,
+    .onActivate = "FormActivate",
 };
 
 TNewPassDlg::TNewPassDlg(TComponent* owner) : TForm(owner)
 {
     NewPassDlg = this;
+    Bind("FormActivate", [this](TObject* s) { FormActivate(s); });
+    Bind("OKBtnClick", [this](TObject* s) { OKBtnClick(s); });
+    Bind("CancelBtnClick", [this](TObject* s) { CancelBtnClick(s); });
     ApplyLayout(NewPassDlgLayout);
+    Label1 = Get<TLabel>("Label1");
+    Label2 = Get<TLabel>("Label2");
+    Password = Get<TEdit>("Password");
+    Edit1 = Get<TEdit>("Edit1");
+}
+
+void TNewPassDlg::FormActivate(TObject*)
+{
+    const AnsiString& lang = Form1->LangEd->Text();
+    if (lang == "Danish") {
+        SetCaption("Nyt Kodeord");
+        Label1->SetCaption(ansi("Indtast Ønsket Kodeord"));
+        Label2->SetCaption(ansi("Bekræft Nyt Kodeord"));
+    } else if (lang == "English") {
+        SetCaption("New Password");
+        Label1->SetCaption("Enter New Password");
+        Label2->SetCaption("Confirm New Password");
+    } else if (lang == "German") {
+        SetCaption("Neues PassWort");
+        Label1->SetCaption(ansi("Neues Passwort einfügen"));
+        Label2->SetCaption(ansi("Neues Passwort bestätigen"));
+    }
+}
+
+void TNewPassDlg::OKBtnClick(TObject*)
+{
+    const AnsiString typed = Password->Text();
+    const AnsiString confirmed = Edit1->Text();
+    // Both fields are emptied however the handler ends, a failed write included.
+    struct EmptyBoth {
+        TNewPassDlg& d;
+        ~EmptyBoth()
+        {
+            d.Password->SetText("");
+            d.Edit1->SetText("");
+        }
+    } empty{*this};
+    if (typed == confirmed) {
+        // Only the stored form reaches the file; a write that fails leaves the old
+        // file whole and shows "Unable to write to", and no success is announced.
+        WritePasswordFile(MakeStoredPassword(typed));
+        ShowMessage(ansi(" Ny INI-fil skrevet og indlæst. Kontroller og evt. juster passwordet."));
+        if (typed.empty())
+            ShowMessage(" Du har INTET password lige nu. Begge dine Felter var tomme.  Brug RedigerKnap og "
+                        "KodeordDialog for at oprette et KodeOrd. ");
+        Close();
+    } else {
+        ShowMessage(" Make sure you type the exact same password twice. NB. CaseSensitive");
+    }
+}
+
+void TNewPassDlg::CancelBtnClick(TObject*)
+{
+    Password->SetText("");
+    Edit1->SetText("");
 }

@@ -1,29 +1,232 @@
 #include "board/Pasklavr.h"
 
+#include "board/Abouklav.h"
+#include "board/Klavr1.h"
+#include "board/Klavredi.h"
+#include "board/Newpass.h"
+#include "board/Passwords.h"
+#include "platform/IniFiles.h"
 #include "platform/Layout.h"
 
 TPasswordDlg* PasswordDlg = nullptr;
 
-const TControlLayout PasswordDlgButtons[2] = {
-    {.cls = "TBitBtn", .name = "OKBtn", .bounds = {40, 80, 75, 25}, .caption = "OK",
-     .modalResult = mrOk, .kind = "OK"},
-    {.cls = "TBitBtn", .name = "CancelBtn", .bounds = {130, 80, 75, 25}, .caption = "Cancel",
-     .modalResult = mrCancel, .kind = "Cancel"},
+namespace {
+
+const TFont kBold11{.Name = "MS Sans Serif", .Height = 11, .Bold = true};
+
+const TControlLayout kControls[] = {
+    {.cls = "TLabel", .name = "Label1", .bounds = {8, 9, 149, 16},
+     .font = TFont{.Name = "MS Sans Serif", .Height = 13, .Color = clWhite, .Bold = true},
+     .caption = "Skriv Adgangskode", .look = {.Alignment = taCenter}},
+    {.cls = "TEdit", .name = "Password", .bounds = {8, 27, 149, 20}, .color = clWindow,
+     .tabOrder = 0, .passwordChar = '*'},
+    {.cls = "TBitBtn", .name = "OKBtn", .bounds = {10, 51, 55, 27}, .caption = "OK",
+     .modalResult = mrOk, .kind = "OK", .tabOrder = 1, .onClick = "OKBtnClick"},
+    {.cls = "TBitBtn", .name = "CancelBtn", .bounds = {92, 51, 65, 27}, .caption = "Fortryd",
+     .modalResult = mrCancel, .kind = "Cancel", .tabOrder = 2, .onClick = "CancelBtnClick"},
+    {.cls = "TLMDLabel", .name = "SkiftLab", .bounds = {0, 93, 165, 25}, .color = clFuchsia,
+     .font = TFont{.Name = "MS Sans Serif", .Height = 13, .Color = clBlack, .Bold = true},
+     .caption = "Skift Kodeord",
+     .look = {.BevelOuter = bvRaised, .Frame = bvLowered, .Alignment = taCenter},
+     .onClick = "SkiftLabClick"},
 };
+
+// Empties the password field when the handler ends, also when an error ends it:
+// the typed text is never left behind.
+class EmptyOnExit {
+public:
+    explicit EmptyOnExit(TEdit& edit) : edit_(edit) {}
+    ~EmptyOnExit() { edit_.SetText(""); }
+    EmptyOnExit(const EmptyOnExit&) = delete;
+    EmptyOnExit& operator=(const EmptyOnExit&) = delete;
+
+private:
+    TEdit& edit_;
+};
+
+// A message by the interface language, tested in the order Danish, English, German.
+void SayByLanguage(std::string_view danish, std::string_view english, std::string_view german)
+{
+    const AnsiString& lang = Form1->LangEd->Text();
+    if (lang == "Danish") ShowMessage(ansi(danish));
+    else if (lang == "English") ShowMessage(ansi(english));
+    else if (lang == "German") ShowMessage(ansi(german));
+}
+
+}   // namespace
 
 const TFormLayout PasswordDlgLayout = {
     .name = "PasswordDlg",
-    .caption = "Password",
-    .clientWidth = 245,
-    .clientHeight = 120,
+    .caption = " KodeOrd",
+    .clientWidth = 165,
+    .clientHeight = 118,
     .position = poScreenCenter,
-    .borderStyle = bsDialog,
+    .borderStyle = bsSingle,
     .minimizable = false,
-    .controls = PasswordDlgButtons,
+    .color = clRed,
+    .font = kBold11,
+    .controls = kControls,
+    .onCreate = "FormCreate",
+    .onActivate = "FormActivate",
+    .onShow = "FormShow",
 };
+
+fs::path PasswordFilePath()
+{
+    return ResolveFileName("TAV.TAV", ProgramDir());
+}
+
+AnsiString ReadPasswordFile()
+{
+    return TIniFile(PathToAnsi(PasswordFilePath())).ReadString("Kodeord", "Adgangskode", "ERROR");
+}
+
+void WritePasswordFile(const AnsiString& storedValue)
+{
+    TIniFile(PathToAnsi(PasswordFilePath())).WriteString("Kodeord", "Adgangskode", storedValue);
+}
+
+bool UsablePasswordValue(const AnsiString& value)
+{
+    if (value == "ERROR") return false;
+    // A value that claims the stored form but is not a whole one was damaged.
+    if (value.starts_with("PBKDF2") && !IsStoredPassword(value)) return false;
+    return true;
+}
 
 TPasswordDlg::TPasswordDlg(TComponent* owner) : TForm(owner)
 {
     PasswordDlg = this;
+    Bind("FormCreate", [this](TObject* s) { FormCreate(s); });
+    Bind("FormShow", [this](TObject* s) { FormShow(s); });
+    Bind("FormActivate", [this](TObject* s) { FormActivate(s); });
+    Bind("SkiftLabClick", [this](TObject* s) { SkiftLabClick(s); });
+    Bind("OKBtnClick", [this](TObject* s) { OKBtnClick(s); });
+    Bind("CancelBtnClick", [this](TObject* s) { CancelBtnClick(s); });
     ApplyLayout(PasswordDlgLayout);
+    Label1 = Get<TLabel>("Label1");
+    Password = Get<TEdit>("Password");
+    OKBtn = Get<TButton>("OKBtn");
+    CancelBtn = Get<TButton>("CancelBtn");
+    SkiftLab = Get<TLabel>("SkiftLab");
+    FocusControl(Password);
+}
+
+void TPasswordDlg::ReadExpectedPassword(bool danishOnly)
+{
+    const AnsiString value = ReadPasswordFile();
+    if (UsablePasswordValue(value)) {
+        stored_ = value;
+        hasStored_ = true;
+        ExpectedPassword = value;
+        return;
+    }
+    // A failed read ("ERROR") or a damaged value opens nothing. The password read
+    // before in this run (if any) still holds, so nothing the file lost is lost here.
+    ExpectedPassword = hasStored_ ? stored_ : AnsiString("ERROR");
+    const char* danishLocked = " Kodeordsfilen TAV.TAV kan ikke læses. Ordlisterne forbliver låst, indtil filen er rettet.";
+    const char* danishKept = " Kodeordsfilen TAV.TAV kan ikke læses. Det kodeord, der blev læst før, gælder stadig.";
+    if (danishOnly) {
+        ShowMessage(ansi(hasStored_ ? danishKept : danishLocked));
+        return;
+    }
+    if (hasStored_) {
+        SayByLanguage(danishKept, " The password file TAV.TAV cannot be read. The password read before still holds.",
+                      " Die Passwortdatei TAV.TAV kann nicht gelesen werden. Das zuvor gelesene Passwort gilt weiter.");
+    } else {
+        SayByLanguage(danishLocked,
+                      " The password file TAV.TAV cannot be read. The word lists stay locked until the file is mended.",
+                      " Die Passwortdatei TAV.TAV kann nicht gelesen werden. Die Wortlisten bleiben gesperrt, bis die Datei repariert ist.");
+    }
+}
+
+void TPasswordDlg::FormCreate(TObject*)
+{
+    std::error_code ec;
+    if (fs::exists(PasswordFilePath(), ec)) {
+        ReadExpectedPassword(true);
+        return;
+    }
+    // The interface language is not known yet: these messages are Danish.
+    ShowMessage(" INI-Filen IKKE Fundet. Skriver NY INI-fil. ");
+    // Should the file not be writable, the lock still takes the default password
+    // for this run; the platform's "Unable to write to" tells the player.
+    stored_ = DefaultPassword();
+    hasStored_ = true;
+    ExpectedPassword = stored_;
+    WritePasswordFile(DefaultPassword());
+    ShowMessage(ansi(" Ny INI-fil skrevet og indlæst. Kontroller og evt. juster passwordet."));
+    ReadExpectedPassword(true);
+}
+
+void TPasswordDlg::FormShow(TObject*)
+{
+    Password->SetFocus();
+}
+
+void TPasswordDlg::FormActivate(TObject*)
+{
+    const AnsiString& lang = Form1->LangEd->Text();
+    if (lang == "Danish") {
+        Label1->SetCaption(" Skriv AdgangsKode");
+        SkiftLab->SetCaption(" Skift Kodeord ");
+        SetCaption("KodeOrd");
+    } else if (lang == "English") {
+        Label1->SetCaption(" Enter Passworde");
+        SkiftLab->SetCaption(" Change Password ");
+        SetCaption("PassWord");
+    } else if (lang == "German") {
+        Label1->SetCaption(" Schreib Passwort");
+        SkiftLab->SetCaption(ansi(" Passwort ändern"));
+        SetCaption("PassWort");
+    }
+    // Back to password mode, whatever SkiftLab did before.
+    ReadExpectedPassword(false);
+    if (ExpectedPassword.empty()) {
+        SayByLanguage(" Du har INTET password lige nu. Brug RedigerKnap og KodeordDialog for at oprette et KodeOrd.",
+                      " You have NO Password at this time. Use the EditButton and CodewordDialog to establish a new Password.",
+                      " Du hast KEIN Passwort gerade jetzt. Verwende RedigierKnopf og PassWordDialog um ein PassWort zu machen.");
+    }
+    Password->SetFocus();
+}
+
+void TPasswordDlg::SkiftLabClick(TObject*)
+{
+    // Nothing on the screen shows the change of mode.
+    ExpectedPassword = ChangePasswordCodeWord();
+    Password->SetFocus();
+}
+
+void TPasswordDlg::OKBtnClick(TObject*)
+{
+    const AnsiString typed = Password->Text();
+    if (!PasswordMatches(typed, ExpectedPassword)) {
+        SayByLanguage("Forkert KodeOrd", "Wrong Password", "Falsches Passwort");
+        Password->SetText("");
+        Close();
+        return;
+    }
+    EmptyOnExit empty(*Password);
+    if (PasswordMatches(typed, ChangePasswordCodeWord())) {
+        NewPassDlg->ShowModal();
+        Password->SetText("");
+        Close();
+        return;
+    }
+    // Closing only sets the result: this dialog stays behind the editor until
+    // the handler has ended.
+    Close();
+    const AnsiString& lang = Form1->LangEd->Text();
+    if (lang == "Danish") ShowMessage(ansi(" Vent mens listerne indlæses."));
+    else if (lang == "German") ShowMessage(ansi(" Bitte warten während die Listen geholt werden."));
+    else if (lang == "English") ShowMessage(" Please wait while we fetch the lists.");
+    Form2->ShowModal();
+    Password->SetText("");
+}
+
+void TPasswordDlg::CancelBtnClick(TObject*)
+{
+    Password->SetText("");
+    Close();
+    AboutBox->ShowModal();
 }

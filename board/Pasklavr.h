@@ -1,17 +1,54 @@
 #pragma once
-// The password dialog that guards the word-list editor, and the dialog that
-// sets a new password.
+// The password dialog that guards the word-list editor. The password lives in
+// TAV.TAV beside the program, in the stored form of passwords.
 
+#include "platform/Files.h"
 #include "platform/Forms.h"
-#include "platform/Layout.h"
 
+struct TFormLayout;
 extern const TFormLayout PasswordDlgLayout;
-// The OK and Cancel buttons both password dialogs carry.
-extern const TControlLayout PasswordDlgButtons[2];
+
+// The password file TAV.TAV in the program's directory.
+fs::path PasswordFilePath();
+// The value of Kodeord/Adgangskode in the password file; "ERROR" when the file or
+// the key is missing or cannot be read.
+AnsiString ReadPasswordFile();
+// Writes a value (a stored form, or "" for no password) into the password file.
+// The file is replaced whole or not at all; a failure raises "Unable to write to %s".
+void WritePasswordFile(const AnsiString& storedValue);
+// Whether a value read from the password file can be matched: not "ERROR" (a
+// failed read) and not a damaged stored form.
+bool UsablePasswordValue(const AnsiString& value);
 
 class TPasswordDlg : public TForm {
 public:
     explicit TPasswordDlg(TComponent* owner);
+
+    TLabel* Label1;
+    TEdit* Password;
+    TButton* OKBtn;
+    TButton* CancelBtn;
+    TLabel* SkiftLab;
+
+    // What the typed text must match: the password file's value, or the
+    // change-password code word after a click on SkiftLab.
+    AnsiString ExpectedPassword;
+
+    void FormCreate(TObject* sender);
+    void FormShow(TObject* sender);
+    void FormActivate(TObject* sender);
+    void SkiftLabClick(TObject* sender);
+    void OKBtnClick(TObject* sender);
+    void CancelBtnClick(TObject* sender);
+
+private:
+    // Reads the password file into ExpectedPassword. A value that cannot be used
+    // never replaces one read before in this run; the player is told.
+    void ReadExpectedPassword(bool danishOnly);
+    // The last usable value read (or the default password, when the file could
+    // not be created); empty until then, with hasStored_ false.
+    AnsiString stored_;
+    bool hasStored_ = false;
 };
 
 extern TPasswordDlg* PasswordDlg;

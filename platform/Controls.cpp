@@ -130,6 +130,11 @@ void TControl::Click()
     if (OnClick) OnClick(this);
 }
 
+void TControl::DblClick()
+{
+    if (OnDblClick) OnDblClick(this);
+}
+
 void TControl::Changed(TProp what)
 {
     if (view_) view_->Changed(what);

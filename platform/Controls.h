@@ -117,6 +117,9 @@ public:
     TNotifyEvent OnClick;
     // Runs the click the way a user click does: OnClick with this control as sender.
     virtual void Click();
+    // A double click: the first press has clicked already, the second press runs this.
+    TNotifyEvent OnDblClick;
+    void DblClick();
 
     TControlView* View() const { return view_; }
     void SetView(TControlView* view) { view_ = view; }

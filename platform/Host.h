@@ -44,6 +44,10 @@ public:
     // Plays a complete RIFF WAVE file from memory. wait: return only when it has
     // finished. No audio device means silence; never a hang.
     virtual void PlayWave(std::string_view riffBytes, bool wait) = 0;
+    // Ends a wave still playing (the media player's Close).
+    virtual void StopWave() {}
+    // Whether a device can play waves: without one the media player cannot open.
+    virtual bool WaveDeviceAvailable() { return true; }
     // A named system sound, played without waiting.
     virtual void PlaySystemSound(std::string_view name) = 0;
     // The help system: show helpFile (a bare name) with a help command.

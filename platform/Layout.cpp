@@ -133,6 +133,7 @@ void TForm::ApplyLayout(const TFormLayout& layout)
         else c->SetCaption(ansi(cl.caption));
 
         c->OnClick = notify(cl.onClick);
+        c->OnDblClick = notify(cl.onDblClick);
         if (auto* e = dynamic_cast<TEdit*>(c)) e->OnChange = notify(cl.onChange);
         if (auto* m = dynamic_cast<TMemo*>(c)) m->OnChange = notify(cl.onChange);
         if (auto* w = dynamic_cast<TWinControl*>(c)) {

@@ -51,6 +51,7 @@ struct TControlLayout {
     std::string_view onKeyDown = {};
     std::string_view onEnter = {};
     std::string_view onExit = {};
+    std::string_view onDblClick = {};
 };
 
 // Control classes a layout can name beyond the platform's own (the games add

@@ -15,6 +15,8 @@ void TMediaPlayer::Open()
     }
     if (bytes->size() < 12 || bytes->compare(0, 4, "RIFF") != 0 || bytes->compare(8, 4, "WAVE") != 0)
         throw EMCIDeviceError("The specified file cannot be played on the specified MCI device.");
+    if (!Host().WaveDeviceAvailable())
+        throw EMCIDeviceError("No wave device that can play files in the current format is installed.");
     data_ = std::move(*bytes);
     open_ = true;
 }
@@ -25,10 +27,14 @@ void TMediaPlayer::Play()
     wait_ = false;
     if (!open_) throw EMCIDeviceError("The specified device is not open or is not recognized by MCI.");
     Host().PlayWave(data_, wait);
+    // A play that was not waited for goes on until the device is closed.
+    playing_ = !wait;
 }
 
 void TMediaPlayer::Close()
 {
+    if (playing_) Host().StopWave();
+    playing_ = false;
     wait_ = false;
     open_ = false;
     data_.clear();

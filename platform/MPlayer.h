@@ -17,10 +17,13 @@ public:
     void SetWait(bool w) { wait_ = w; }
 
     // Opens the device on FileName (a bare name is resolved in the current directory).
-    // A missing or unreadable file raises EMCIDeviceError with the device's message.
+    // A missing or unreadable file, or no device that plays waves, raises
+    // EMCIDeviceError with the device's message.
     void Open();
-    // Plays the opened file; with Wait set, returns when it has finished.
+    // Plays the opened file; with Wait set, returns when it has finished. A play
+    // after one that ran to its end starts from the beginning (AutoRewind).
     void Play();
+    // Closes the device, which ends a playing started without waiting.
     void Close();
     bool IsOpen() const { return open_; }
 
@@ -30,4 +33,5 @@ private:
     bool autoRewind_ = true;
     bool wait_ = false;
     bool open_ = false;
+    bool playing_ = false;
 };

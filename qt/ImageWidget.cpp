@@ -40,7 +40,22 @@ void ImageWidget::paintEvent(QPaintEvent*)
     }
 }
 
+void ImageWidget::mousePressEvent(QMouseEvent* e)
+{
+    secondPress_ = false;
+    QWidget::mousePressEvent(e);
+}
+
 void ImageWidget::mouseReleaseEvent(QMouseEvent* e)
 {
-    ClickOnRelease(*e);
+    ClickOnRelease(*e, !secondPress_);
+    secondPress_ = false;
+}
+
+void ImageWidget::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton || !control_) return;
+    secondPress_ = true;
+    TControl* c = control_;
+    UserEvent([c] { c->DblClick(); });
 }

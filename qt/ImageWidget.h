@@ -1,5 +1,5 @@
 #pragma once
-// A picture from the resources (stretched or not), and a click on release.
+// A picture from the resources (stretched or not), a click on release and a double click.
 
 #include <QImage>
 
@@ -12,8 +12,12 @@ public:
 protected:
     void Update(TProp what) override;
     void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    // The second press of a double click runs the double click; its release clicks nothing.
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     QImage image_;
+    bool secondPress_ = false;
 };

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStringDecoder>
@@ -201,6 +203,16 @@ void QtHost::FocusChanged(TWinControl* control)
 void QtHost::PlayWave(std::string_view riffBytes, bool wait)
 {
     sound_->Play(riffBytes, wait);
+}
+
+void QtHost::StopWave()
+{
+    sound_->Stop();
+}
+
+bool QtHost::WaveDeviceAvailable()
+{
+    return !QMediaDevices::audioOutputs().isEmpty();
 }
 
 void QtHost::PlaySystemSound(std::string_view name)

@@ -15,6 +15,7 @@
 #include "board/Klavredi.h"
 #include "board/Newpass.h"
 #include "board/Pasklavr.h"
+#include "board/Passwords.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -43,6 +44,27 @@ inline void CopyShipped(const TempDir& dir, std::string_view name)
                                dir / name, std::filesystem::copy_options::overwrite_existing);
 }
 
+// The password the test password file holds, and that file (its stored form made
+// with few iterations, so the tests run quickly).
+inline constexpr const char* kTestPassword = "bolgu";
+inline std::string PasswordFileText(std::string_view value)
+{
+    return "[Kodeord]\r\nAdgangskode=" + std::string(value) + "\r\n";
+}
+
+// The board game's forms, created in their order as the program does.
+inline TForm1* CreateBoardForms(TApplication& app)
+{
+    app.SetTitle("Vombels MiniKlavrint");
+    TForm1* f1 = app.CreateForm<TForm1>();
+    app.CreateForm<TForm2>();
+    app.CreateForm<TForm3>();
+    app.CreateForm<TAboutBox>();
+    app.CreateForm<TPasswordDlg>();
+    app.CreateForm<TNewPassDlg>();
+    return f1;
+}
+
 class BoardGame : public ::testing::Test {
 protected:
     BoardGame() : cwd_(dir.path()), programDir_(ProgramDir())
@@ -51,16 +73,10 @@ protected:
         WriteEnglishLists(dir);
         for (const char* name : {"dansk.ini", "English.ini", "deutsch.ini"}) CopyShipped(dir, name);
         dir.write("vomklavr.ini", SettingsFile("English", "English"));
+        dir.write("TAV.TAV", PasswordFileText(MakeStoredPassword(kTestPassword, 1000)));
         SetRandomSource({});
         RandSeed(12345);
-        auto* app = h.app;
-        app->SetTitle("Vombels MiniKlavrint");
-        f1 = app->CreateForm<TForm1>();
-        app->CreateForm<TForm2>();
-        app->CreateForm<TForm3>();
-        app->CreateForm<TAboutBox>();
-        app->CreateForm<TPasswordDlg>();
-        app->CreateForm<TNewPassDlg>();
+        f1 = CreateBoardForms(*h.app);
         SetHost(&h.host);
     }
     ~BoardGame() override

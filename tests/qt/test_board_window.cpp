@@ -15,6 +15,7 @@
 #include "board/Klavredi.h"
 #include "board/Newpass.h"
 #include "board/Pasklavr.h"
+#include "board/Passwords.h"
 #include "platform/Files.h"
 #include "qt/QtHost.h"
 #include "tests/qt/QtTestHost.h"
@@ -48,6 +49,7 @@ TEST(BoardWindow, MainWindowIsDrawnAsDesignedAndAnswersClicks)
     const std::filesystem::path programDir = ProgramDir();
     SetProgramDir(dir.path());
     dir.write("vomklavr.ini", "[Sprog]\r\nSprog=English\r\nLists=English\r\n");
+    dir.write("TAV.TAV", "[Kodeord]\r\nAdgangskode=" + MakeStoredPassword("bolgu", 1000) + "\r\n");
     std::filesystem::copy_file(std::filesystem::path(VOMBEL_SOURCE_DIR) / "data" / "English.ini",
                                dir / "English.ini");
 

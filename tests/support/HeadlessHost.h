@@ -46,6 +46,9 @@ public:
     bool quit = false;
     // Playing a wave that must be waited for adds its length here (milliseconds).
     long long waitedMs = 0;
+    // Whether a wave device is there (the media player opens only then); StopWave calls.
+    bool waveDevice = true;
+    int waveStops = 0;
 
     // Runs while a form is shown modally; it should end the form (set a modal
     // result, click a button). A form not ended by the script ends with mrCancel.
@@ -70,6 +73,8 @@ public:
     std::optional<AnsiString> OpenFileDialog(const TOpenDialog& dialog) override;
     void FocusChanged(TWinControl* control) override { focus.push_back(control); }
     void PlayWave(std::string_view riffBytes, bool wait) override;
+    void StopWave() override { ++waveStops; }
+    bool WaveDeviceAvailable() override { return waveDevice; }
     void PlaySystemSound(std::string_view name) override { systemSounds.emplace_back(name); }
     void ShowHelp(std::string_view helpFile, int command, long data) override
     {
