@@ -102,13 +102,92 @@ std::span<const std::string_view> WordListFileNames(TGameLanguage language)
     return kEnglishFiles;
 }
 
+// ---------------------------------------------------------------- alphabetical order
+
+namespace {
+
+// Danish: letter case ignored; Æ, Ø, Å after Z, in that order.
+AnsiString DanishKey(std::string_view line)
+{
+    AnsiString k;
+    k.reserve(line.size());
+    for (char c : line) {
+        const auto u = static_cast<unsigned char>(AnsiUpperChar(c));
+        if (u == 0xC6) k += '\x5B';        // Æ
+        else if (u == 0xD8) k += '\x5C';   // Ø
+        else if (u == 0xC5) k += '\x5D';   // Å
+        else k += static_cast<char>(u);
+    }
+    return k;
+}
+
+// English: letter case ignored.
+AnsiString EnglishKey(std::string_view line)
+{
+    return AnsiUpperCase(line);
+}
+
+// German: letter case ignored; Ä, Ö, Ü filed with A, O, U and ß as SS. A word
+// equal so to another (APFEL, ÄPFEL) comes after the one without the umlaut.
+AnsiString GermanKey(std::string_view line)
+{
+    AnsiString k;
+    k.reserve(line.size() + 2);
+    for (char c : line) {
+        const auto u = static_cast<unsigned char>(AnsiUpperChar(c));
+        if (u == 0xC4) k += 'A';         // Ä
+        else if (u == 0xD6) k += 'O';    // Ö
+        else if (u == 0xDC) k += 'U';    // Ü
+        else if (u == 0xDF) k += "SS";   // ß
+        else k += static_cast<char>(u);
+    }
+    return k;
+}
+
+}   // namespace
+
+TStringList::TSortKey WordSortKey(TGameLanguage language)
+{
+    switch (language) {
+    case TGameLanguage::Danish: return DanishKey;
+    case TGameLanguage::German: return GermanKey;
+    case TGameLanguage::English: break;
+    }
+    return EnglishKey;
+}
+
 // ---------------------------------------------------------------- the editor form
 
 TForm2::TForm2(TComponent* owner) : TForm(owner)
 {
     Form2 = this;
     Bind("FormCreate", [this](TObject* s) { FormCreate(s); });
+    Bind("FormShow", [this](TObject* s) { FormShow(s); });
+    Bind("FormActivate", [this](TObject* s) { FormActivate(s); });
+    for (int n = 1; n <= 4; ++n) {
+        Bind("Memo" + IntToStr(n) + "Change", [this, n](TObject*) { MemoChange(n); });
+        Bind("GemKnap" + IntToStr(n) + "Click", [this, n](TObject*) { GemKnapClick(n); });
+    }
+    Bind("DanskKnapClick", [this](TObject* s) { DanskKnapClick(s); });
+    Bind("EngKnapClick", [this](TObject* s) { EngKnapClick(s); });
+    Bind("TyskKnapClick", [this](TObject* s) { TyskKnapClick(s); });
+    Bind("LukKnapClick", [this](TObject* s) { LukKnapClick(s); });
     ApplyLayout(Form2Layout);
+    for (int n = 1; n <= 4; ++n) {
+        memo_[n - 1] = Get<TMemo>("Memo" + IntToStr(n));
+        label_[n - 1] = Get<TLabel>("Label" + IntToStr(n));
+        gemKnap_[n - 1] = Get<TButton>("GemKnap" + IntToStr(n));
+        // The editor's memos hold a whole list, however long: the platform memo's
+        // 32K refusal would cut the large 5-letter lists, and a save would then
+        // write a list shortened behind the player's back.
+        memo_[n - 1]->SetLoadLimit(0);
+    }
+    SprogLab = Get<TLabel>("SprogLab");
+    LMDLabel1 = Get<TLabel>("LMDLabel1");
+    LukKnap = Get<TButton>("LukKnap");
+    DanskKnap = Get<TButton>("DanskKnap");
+    EngKnap = Get<TButton>("EngKnap");
+    TyskKnap = Get<TButton>("TyskKnap");
 }
 
 void TForm2::FormCreate(TObject*)
@@ -324,7 +403,13 @@ void TForm2::LoadWordLists()
     auto names = WordListFileNames(CurrentGameLanguage());
     // A file that cannot be opened ends the load there: the lists before it keep
     // their new contents, it and the later ones their old, and nothing is dealt.
-    for (int i = 0; i < 4; ++i) F().ListBox(i + 1)->Items().LoadFromFile(names[static_cast<std::size_t>(i)]);
+    // The lists are filed in the order a reader of the language expects.
+    const TStringList::TSortKey key = WordSortKey(CurrentGameLanguage());
+    for (int i = 0; i < 4; ++i) {
+        TStringList& items = F().ListBox(i + 1)->Items();
+        items.SetSortKey(key);
+        items.LoadFromFile(names[static_cast<std::size_t>(i)]);
+    }
     DealLetters();
 }
 
@@ -407,12 +492,174 @@ void TForm2::UseGermanWordLists()
     SelectGameLanguage(TGameLanguage::German, true);
 }
 
-// ---------------------------------------------------------------- the editor's layout
+// ---------------------------------------------------------------- the word-list editor
 
-const TFormLayout Form2Layout = {
-    .name = "Form2",
-    .caption = "Form2",
-    .clientWidth = 600,
-    .clientHeight = 400,
-    .onCreate = "FormCreate",
+namespace {
+
+// The count label's suffix by the interface language; none for any other value.
+const char* CountSuffix()
+{
+    const AnsiString& lang = F().LangEd->Text();
+    if (lang == "Danish") return " ord";
+    if (lang == "English") return " words";
+    if (lang == "German") return " Wörter";
+    return nullptr;
+}
+
+struct Banner {
+    const char* danish;    // under a Danish interface
+    const char* english;
+    const char* german;
 };
+
+const Banner& BannerFor(TGameLanguage language)
+{
+    static const Banner danish{" D A N S K ", " D A N I S  H ", " D Ä N I S C H "};
+    static const Banner english{" E N G E L S K ", " E N G L I S  H ", " E N G L I S C H "};
+    static const Banner german{" T Y S K ", " G E R M A N ", " D E U T S C H "};
+    switch (language) {
+    case TGameLanguage::Danish: return danish;
+    case TGameLanguage::German: return german;
+    case TGameLanguage::English: break;
+    }
+    return english;
+}
+
+// The captions section Form2 sets, in the order they are read.
+constexpr std::string_view kEditorKeys[][2] = {
+    {"Form2Caption", ""},   // the window's own caption
+    {"LMDLabel1Caption", "LMDLabel1"},
+    {"GemKnap1Caption", "GemKnap1"},
+    {"GemKnap2Caption", "GemKnap2"},
+    {"GemKnap3Caption", "GemKnap3"},
+    {"GemKnap4Caption", "GemKnap4"},
+    {"LukKnapCaption", "LukKnap"},
+    {"DanskKnapCaption", "DanskKnap"},
+    {"TyskKnapCaption", "TyskKnap"},
+    {"EngKnapCaption", "EngKnap"},
+};
+
+}   // namespace
+
+void TForm2::FormShow(TObject*)
+{
+    ShowListsInEditor();
+}
+
+void TForm2::FormActivate(TObject*)
+{
+    const AnsiString& ui = F().LangEd->Text();
+    if (ui == "English") LoadEnglishEditorTexts();
+    else if (ui == "Danish") LoadDanishEditorTexts();
+    else if (ui == "German") LoadGermanEditorTexts();
+    // Applying the game language again reloads the lists and deals new letters.
+    const AnsiString& lists = F().ListLangEd->Text();
+    if (lists == "English") UseEnglishWordLists();
+    else if (lists == "Danish") UseDanishWordLists();
+    else if (lists == "German") UseGermanWordLists();
+    ShowListsInEditor();
+}
+
+void TForm2::ShowCount(int n)
+{
+    if (const char* suffix = CountSuffix()) CountLabel(n)->SetCaption(IntToStr(Memo(n)->LineCount()) + ansi(suffix));
+}
+
+void TForm2::MemoChange(int n)
+{
+    ShowCount(n);
+}
+
+void TForm2::ShowListsInEditor()
+{
+    for (int n = 1; n <= 4; ++n) {
+        // Each item on its own line followed by CR LF: the memo ends with an empty line.
+        // Its change event shows the count.
+        Memo(n)->SetText(F().ListBox(n)->Items().Text());
+        ShowCount(n);
+    }
+    const Banner& b = BannerFor(CurrentGameLanguage());
+    const AnsiString& ui = F().LangEd->Text();
+    if (ui == "Danish") SprogLab->SetCaption(ansi(b.danish));
+    else if (ui == "English") SprogLab->SetCaption(ansi(b.english));
+    else if (ui == "German") SprogLab->SetCaption(ansi(b.german));
+}
+
+void TForm2::GemKnapClick(int n)
+{
+    const std::string_view name = WordListFileNames(CurrentGameLanguage())[static_cast<std::size_t>(n - 1)];
+    // Written whole and unchanged; a file that cannot be written keeps its old
+    // content, the error ends the handler, and the memos keep the player's text.
+    Memo(n)->SaveToFile(name);
+    LoadWordLists();
+    ShowListsInEditor();
+}
+
+void TForm2::ShowPleaseWait()
+{
+    const AnsiString& ui = F().LangEd->Text();
+    if (ui == "Danish") ShowMessage(ansi(" Vent mens listerne indlæses."));
+    else if (ui == "German") ShowMessage(ansi(" Bitte warten während die Listen geholt werden."));
+    else if (ui == "English") ShowMessage(" Please wait while we fetch the lists.");
+}
+
+void TForm2::SwitchLanguage(std::string_view name, void (*use)())
+{
+    ShowPleaseWait();
+    TIniFile(PathToAnsi(SettingsIniPath())).WriteString("Sprog", "Lists", name);
+    F().ListLangEd->SetText(name);
+    use();
+    ShowListsInEditor();
+}
+
+void TForm2::DanskKnapClick(TObject*)
+{
+    SwitchLanguage("Danish", UseDanishWordLists);
+}
+
+void TForm2::EngKnapClick(TObject*)
+{
+    SwitchLanguage("English", UseEnglishWordLists);
+}
+
+void TForm2::TyskKnapClick(TObject*)
+{
+    SwitchLanguage("German", UseGermanWordLists);
+}
+
+void TForm2::LukKnapClick(TObject*)
+{
+    Close();
+}
+
+void TForm2::LoadEditorTexts(std::string_view fileName, std::string_view missingMessage)
+{
+    const fs::path path = InterfaceTextPath(fileName);
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        ShowMessage(missingMessage);
+        return;
+    }
+    TIniFile ini(PathToAnsi(path));
+    for (const auto& [key, control] : kEditorKeys) {
+        const AnsiString text = ini.ReadString("Form2", key, "ERROR");
+        if (control.empty()) SetCaption(text);
+        else Get<TControl>(control)->SetCaption(text);
+    }
+}
+
+void TForm2::LoadDanishEditorTexts()
+{
+    LoadEditorTexts("dansk.ini", "Cant find Danish inifile");
+}
+
+void TForm2::LoadEnglishEditorTexts()
+{
+    // Spelled in lower case here; file names match without regard to case.
+    LoadEditorTexts("english.ini", "Cant find English inifile");
+}
+
+void TForm2::LoadGermanEditorTexts()
+{
+    LoadEditorTexts("deutsch.ini", "Cant find German inifile");
+}

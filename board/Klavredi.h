@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/Classes.h"
 #include "platform/Forms.h"
 
 enum class TGameLanguage { Danish, English, German };
@@ -19,6 +20,9 @@ std::span<const char> LetterTable(TGameLanguage language);
 // The four word-list file names (2..5 letters) of a game language.
 std::span<const std::string_view> WordListFileNames(TGameLanguage language);
 
+// The alphabetical order of a language's word lists, as a sort key for sorted lists.
+TStringList::TSortKey WordSortKey(TGameLanguage language);
+
 struct TFormLayout;
 extern const TFormLayout Form2Layout;
 
@@ -26,7 +30,34 @@ class TForm2 : public TForm {
 public:
     explicit TForm2(TComponent* owner);
 
+    // ---- the editor's controls
+    TMemo* Memo(int n) const { return memo_[n - 1]; }        // 1..4: 2..5 letters
+    TLabel* CountLabel(int n) const { return label_[n - 1]; }   // Label1..Label4
+    TButton* GemKnap(int n) const { return gemKnap_[n - 1]; }
+    TLabel* SprogLab;
+    TLabel* LMDLabel1;
+    TButton* LukKnap;
+    TButton* DanskKnap;
+    TButton* EngKnap;
+    TButton* TyskKnap;
+
+    // ---- the editor's handlers
     void FormCreate(TObject* sender);
+    void FormShow(TObject* sender);
+    void FormActivate(TObject* sender);
+    void MemoChange(int n);          // Memo1Change..Memo4Change
+    void GemKnapClick(int n);        // GemKnap1Click..GemKnap4Click
+    void DanskKnapClick(TObject* sender);
+    void EngKnapClick(TObject* sender);
+    void TyskKnapClick(TObject* sender);
+    void LukKnapClick(TObject* sender);
+
+    // ---- the editor's routines
+    void ShowListsInEditor();
+    static void ShowPleaseWait();
+    void LoadDanishEditorTexts();
+    void LoadEnglishEditorTexts();
+    void LoadGermanEditorTexts();
 
     // The engine's routines need no editor object: they work on Form1 alone, so
     // the main form may run them before the editor has been created.
@@ -70,6 +101,13 @@ public:
     static TGameLanguage CurrentGameLanguage();
 
 private:
+    void ShowCount(int n);
+    void LoadEditorTexts(std::string_view fileName, std::string_view missingMessage);
+    void SwitchLanguage(std::string_view name, void (*use)());
+    TMemo* memo_[4] = {};
+    TLabel* label_[4] = {};
+    TButton* gemKnap_[4] = {};
+
     static void CheckWord(int firstHolder, int wordHolder, bool& found, std::int16_t& length,
                    std::string_view danish, std::string_view english, std::string_view german);
 };

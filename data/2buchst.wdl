@@ -3,8 +3,8 @@ AD
 AM
 AN
 AR
-AU
 Aß
+AU
 BÖ
 CA
 CO
@@ -26,7 +26,9 @@ IN
 JA
 JE
 OB
+ÖD
 OH
+ÖL
 PI
 PO
 SA
@@ -36,5 +38,3 @@ UM
 WO
 XI
 ZU
-ÖD
-ÖL

@@ -36,16 +36,31 @@ const std::array<unsigned char, 256>& upperTable()
     return table;
 }
 
-bool lessSorted(const AnsiString& a, const AnsiString& b)
+// Sorts lines stably by a sort key, then by CompareSorted. Each key is made once.
+void sortLinesByKey(std::vector<AnsiString>& lines, TStringList::TSortKey key)
 {
-    return TStringList::CompareSorted(a, b) < 0;
+    std::vector<std::pair<AnsiString, std::uint32_t>> keys;
+    keys.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) keys.emplace_back(key(lines[i]), static_cast<std::uint32_t>(i));
+    std::stable_sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first < b.first;
+        return TStringList::CompareSorted(lines[a.second], lines[b.second]) < 0;
+    });
+    std::vector<AnsiString> sorted;
+    sorted.reserve(lines.size());
+    for (const auto& k : keys) sorted.push_back(std::move(lines[k.second]));
+    lines = std::move(sorted);
 }
 
 // Sorts lines stably in CompareSorted order. Each line gets a sort key made once:
 // the capitals of its first 8 bytes packed into an integer, so most comparisons
 // are one integer comparison; equal keys fall back to the whole lines.
-void sortLines(std::vector<AnsiString>& lines)
+void sortLines(std::vector<AnsiString>& lines, TStringList::TSortKey key)
 {
+    if (key) {
+        sortLinesByKey(lines, key);
+        return;
+    }
     const auto& upper = upperTable();
     struct Key {
         std::uint64_t prefix;
@@ -94,6 +109,26 @@ std::vector<AnsiString> SplitLines(std::string_view text)
     return lines;
 }
 
+int TStringList::CompareWithKey(TSortKey key, std::string_view a, std::string_view b)
+{
+    if (key) {
+        const AnsiString ka = key(a);
+        const AnsiString kb = key(b);
+        if (ka != kb) return ka < kb ? -1 : 1;
+    }
+    return CompareSorted(a, b);
+}
+
+void TStringList::SetSortKey(TSortKey key)
+{
+    if (key == sortKey_) return;
+    sortKey_ = key;
+    if (sorted_ && items_.size() > 1) {
+        sortLines(items_, sortKey_);
+        Changed();
+    }
+}
+
 int TStringList::CompareSorted(std::string_view a, std::string_view b)
 {
     const auto& upper = upperTable();
@@ -140,7 +175,11 @@ int TStringList::Add(std::string_view s)
     std::size_t at = items_.size();
     if (sorted_)
         at = static_cast<std::size_t>(
-            std::upper_bound(items_.begin(), items_.end(), line, lessSorted) - items_.begin());
+            std::upper_bound(items_.begin(), items_.end(), line,
+                             [this](const AnsiString& a, const AnsiString& b) {
+                                 return CompareWithKey(sortKey_, a, b) < 0;
+                             }) -
+            items_.begin());
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
     Changed();
     return static_cast<int>(at);
@@ -188,7 +227,7 @@ void TStringList::SetSorted(bool sorted)
         return;
     sorted_ = sorted;
     if (sorted_ && items_.size() > 1) {
-        sortLines(items_);
+        sortLines(items_, sortKey_);
         Changed();
     }
 }
@@ -220,7 +259,7 @@ void TStringList::Assign(std::vector<AnsiString> lines)
     // Adding one by one to a sorted list puts each line after its equals, which
     // is what a stable sort of the whole gives.
     if (sorted_)
-        sortLines(lines);
+        sortLines(lines, sortKey_);
     const bool was = !items_.empty();
     items_ = std::move(lines);
     if (was || !items_.empty())

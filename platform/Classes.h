@@ -37,6 +37,16 @@ public:
     bool Sorted() const { return sorted_; }
     void SetSorted(bool sorted);
 
+    // The order of a sorted list can follow a language: a sort key maps a line to
+    // the bytes it is filed by, and lines are ordered by their keys, then as
+    // CompareSorted orders them; equal lines keep the order they came in. Without
+    // a key (the default), CompareSorted alone. Setting a key re-sorts the list.
+    using TSortKey = AnsiString (*)(std::string_view line);
+    TSortKey SortKey() const { return sortKey_; }
+    void SetSortKey(TSortKey key);
+    // The order of two lines under a sort key (CompareSorted when key is null).
+    static int CompareWithKey(TSortKey key, std::string_view a, std::string_view b);
+
     // The lines joined, each followed by CR LF.
     AnsiString Text() const;
     // Replaces the lines by those of text, split at CR LF, lone CR or lone LF.
@@ -67,6 +77,7 @@ private:
     void Assign(std::vector<AnsiString> lines);
     std::vector<AnsiString> items_;
     bool sorted_ = false;
+    TSortKey sortKey_ = nullptr;
 };
 
 // Splits text into lines at CR LF, lone CR or lone LF; a last line needs no end.

@@ -30,8 +30,9 @@ Two more rules drop what the sources list in lower case but what is not a word:
         words as well.
 
 Words are upper-cased letter by letter (ß has no capital and stays ß, as the Windows
-ANSI upper-casing leaves byte 0xDF), made unique, sorted by their code page 1252 bytes
-and written as code page 1252 with CR LF after every line.
+ANSI upper-casing leaves byte 0xDF), made unique, sorted in the order a reader of the
+language expects (see sort_key; the games file their lists the same way) and written as
+code page 1252 with CR LF after every line.
 
 A 2- or 3-letter file must not exceed MEMO_LIMIT bytes (the letter-grid game loads these
 files whole into text boxes that hold no more). Should a list ever be larger, it is
@@ -145,6 +146,23 @@ def collect(lang, dict_dir):
     return found
 
 
+# The alphabetical order of each language, on code page 1252 bytes of capitals:
+#   Danish: Æ, Ø, Å after Z, in that order.
+#   German: Ä, Ö, Ü filed with A, O, U and ß as SS; a word so equal to another (APFEL,
+#           ÄPFEL) comes after the one without the umlaut (the byte order breaks the tie).
+#   English: A to Z.
+DANISH_KEY = {0xC6: b"\x5B", 0xD8: b"\x5C", 0xC5: b"\x5D"}
+GERMAN_KEY = {0xC4: b"A", 0xD6: b"O", 0xDC: b"U", 0xDF: b"SS"}
+
+
+def sort_key(lang_name):
+    table = {"Danish": DANISH_KEY, "German": GERMAN_KEY}.get(lang_name, {})
+
+    def key(word):
+        return (b"".join(table.get(c, bytes([c])) for c in word), word)
+    return key
+
+
 def fit_to_limit(words, sources_of, limit):
     """Keeps the words found in most sources (then by byte order) that fit into limit."""
     ranked = sorted(words, key=lambda w: (-sources_of[w], w))
@@ -154,7 +172,7 @@ def fit_to_limit(words, sources_of, limit):
             break
         kept.append(w)
         size += len(w) + len(LINE_END)
-    return sorted(kept)
+    return kept
 
 
 def main(argv=None):
@@ -183,6 +201,7 @@ def main(argv=None):
                 size = sum(len(w) + len(LINE_END) for w in words)
                 if size > MEMO_LIMIT:
                     words = fit_to_limit(words, found, MEMO_LIMIT)
+            words = sorted(words, key=sort_key(lang.name))
             data = b"".join(w + LINE_END for w in words)
             name = lang.file_name(length)
             with open(os.path.join(args.out, name), "wb") as f:

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Text.h"
@@ -49,6 +50,25 @@ bool isTileLetter(char c, const AnsiString& national)
     return (c >= 'A' && c <= 'Z') || national.find(c) != AnsiString::npos;
 }
 
+// The order a reader of the language files the words in: Danish Æ, Ø, Å after Z in
+// that order; German Ä, Ö, Ü with A, O, U and ß as SS, the plain word first when two
+// are so equal; English A to Z. The pair compares the filing bytes, then the bytes.
+std::pair<std::string, std::string> filingKey(const std::string& word, const AnsiString& national)
+{
+    std::string key;
+    for (char c : word) {
+        const auto u = static_cast<unsigned char>(c);
+        if (national == ansi("ÆØÅ") && (u == 0xC6 || u == 0xD8 || u == 0xC5))
+            key += static_cast<char>(u == 0xC6 ? 0x5B : u == 0xD8 ? 0x5C : 0x5D);
+        else if (national == ansi("ÄÖÜß") && u == 0xC4) key += 'A';
+        else if (national == ansi("ÄÖÜß") && u == 0xD6) key += 'O';
+        else if (national == ansi("ÄÖÜß") && u == 0xDC) key += 'U';
+        else if (national == ansi("ÄÖÜß") && u == 0xDF) key += "SS";
+        else key += c;
+    }
+    return {key, word};
+}
+
 }  // namespace
 
 TEST(ShippedWordLists, EachFileHoldsSortedUniqueCapitalWordsOfItsLength)
@@ -85,10 +105,9 @@ TEST(ShippedWordLists, EachFileHoldsSortedUniqueCapitalWordsOfItsLength)
                     << (static_cast<unsigned>(c) & 0xFF) << " is not a tile letter";
             }
             if (!words.empty()) {
-                // Strictly ascending bytes (std::string compares them unsigned, so
-                // Æ 0xC6 sorts after Z): sorted and without repeats.
+                // Strictly ascending in the language's order: sorted and without repeats.
                 const std::string& before = words.back();
-                ASSERT_LT(before, word)
+                ASSERT_LT(filingKey(before, national), filingKey(word, national))
                     << "line " << words.size() + 1 << ": " << word << " after " << before;
             }
             words.push_back(word);
@@ -97,8 +116,7 @@ TEST(ShippedWordLists, EachFileHoldsSortedUniqueCapitalWordsOfItsLength)
 
         for (const char* known : list.knownWords) {
             const AnsiString word = ansi(known);
-            EXPECT_TRUE(std::binary_search(words.begin(), words.end(), word))
-                << known << " is missing";
+            EXPECT_NE(std::find(words.begin(), words.end(), word), words.end()) << known << " is missing";
         }
     }
 }

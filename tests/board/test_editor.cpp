@@ -1,0 +1,319 @@
+// The word-list editor: its opening, the memos and their counts, the saves and
+// their failures, the language buttons; and the lists' alphabetical order.
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+#include "platform/IniFiles.h"
+#include "platform/SysUtils.h"
+
+#include "tests/board/BoardFixture.h"
+
+namespace {
+
+const char* const kDanishFiles[] = {"2bogstav.wdl", "3bogstav.wdl", "4bogstav.wdl", "5bogstav.wdl"};
+
+class Editor : public BoardGame {
+protected:
+    Editor()
+    {
+        const char* danish[] = {"ØL\r\nÅR\r\nAF\r\n", "BÅD\r\n", "ÆBLE\r\n", "ÆRTER\r\n"};
+        for (int i = 0; i < 4; ++i) dir.write(kDanishFiles[i], ansi(danish[i]));
+        Start();
+        e = Form2;
+    }
+
+    // Opens the editor as the password dialog does; `act` runs while it is up.
+    void Open(const std::function<void(TForm2&)>& act = {})
+    {
+        h.host.modalScripts["Form2"] = [act](TForm& f) {
+            if (act) act(static_cast<TForm2&>(f));
+            f.SetModalResult(mrCancel);
+        };
+        h.host.boxes.clear();
+        h.app->Dispatch([&] { Form2->ShowModal(); });
+    }
+
+    // Clicks a button of the editor through the message loop.
+    void Click(TButton* b)
+    {
+        h.app->Dispatch([&] { b->Click(); });
+    }
+
+    std::vector<AnsiString> Tiles() const
+    {
+        std::vector<AnsiString> t;
+        for (int i = 1; i <= 5; ++i) t.push_back(f1->Brik(i)->Caption());
+        return t;
+    }
+
+    TForm2* e = nullptr;
+};
+
+}   // namespace
+
+TEST_F(Editor, OpeningCopiesTheListsShowsCountsBannerAndTextsAndDealsAnew)
+{
+    RandSeed(99);
+    const auto before = Tiles();
+    std::vector<std::string> seenAtShow;
+    e->OnShow = [&](TObject*) {
+        e->ShowListsInEditor();
+        seenAtShow.push_back(utf8(e->CountLabel(2)->Caption()));
+    };
+    Open([&](TForm2& f) {
+        EXPECT_EQ(f.ActiveControl(), f.Memo(2));   // the 3-letter list has the focus
+        EXPECT_EQ(f.Memo(2)->Text(), "CAT\r\nDOG\r\nice\r\nNET\r\nTEN\r\n");   // sorted, each with CR LF
+        EXPECT_EQ(f.Memo(1)->Text(), "AN\r\nAT\r\nIT\r\nTO\r\n");
+        for (int n = 1; n <= 4; ++n) EXPECT_EQ(f.CountLabel(n)->Caption(), IntToStr(f1->ListBox(n)->Items().Count()) + " words");
+        EXPECT_EQ(f.SprogLab->Caption(), " E N G L I S  H ");
+        EXPECT_EQ(f.Caption(), "Word lists for MiniKlavrint");
+        EXPECT_EQ(f.GemKnap(3)->Caption(), "Save");
+        EXPECT_EQ(f.LukKnap->Caption(), "C L O S E");
+    });
+    EXPECT_EQ(seenAtShow, (std::vector<std::string>{"5 words"}));
+    EXPECT_NE(Tiles(), before);   // the game language applied again: new letters
+    for (const auto& t : Tiles()) EXPECT_EQ(t.size(), 1u);
+}
+
+TEST_F(Editor, CountAndBannerByLanguage)
+{
+    struct Case {
+        const char* ui;
+        const char* lists;
+        const char* count1;   // the 2-letter list's label
+        const char* banner;
+    };
+    // Each interface language's suffix, and the banner for each pair; a name that is
+    // no language leaves the labels and the banner as they were.
+    const Case cases[] = {
+        {"Danish", "Danish", "3 ord", " D A N S K "},
+        {"English", "Danish", "3 words", " D A N I S  H "},
+        {"German", "Danish", "3 Wörter", " D Ä N I S C H "},
+        {"Danish", "German", "1 ord", " T Y S K "},
+        {"English", "German", "1 words", " G E R M A N "},
+        {"German", "English", "4 Wörter", " E N G L I S C H "},
+        {"danish", "English", "4 Wörter", " E N G L I S C H "},
+    };
+    dir.write("2buchst.wdl", "JA\r\n");
+    for (const char* n : {"3buchst.wdl", "4buchst.wdl", "5buchst.wdl"}) dir.write(n, "");
+    for (const Case& c : cases) {
+        f1->LangEd->SetText(c.ui);
+        f1->ListLangEd->SetText(c.lists);
+        Open();
+        EXPECT_EQ(utf8(e->CountLabel(1)->Caption()), c.count1) << c.ui << " " << c.lists;
+        EXPECT_EQ(utf8(e->SprogLab->Caption()), c.banner) << c.ui << " " << c.lists;
+    }
+    // An empty list counts 0.
+    EXPECT_EQ(f1->ListBox(4)->Items().Count(), 1);
+    f1->LangEd->SetText("Danish");
+    f1->ListLangEd->SetText("German");
+    Open();
+    EXPECT_EQ(e->CountLabel(2)->Caption(), "0 ord");
+}
+
+TEST_F(Editor, TheCountFollowsTypingWithBlankAndWrappedLines)
+{
+    struct Case {
+        const char* what;
+        const char* text;
+        int count;
+    };
+    // Memo1 is 61 pixels wide with a scroll bar: five characters to a row.
+    const Case cases[] = {
+        {"a new last line with a character", "AN\r\nAT\r\nIT\r\nTO\r\nU", 5},
+        {"Enter at the end", "AN\r\nAT\r\nIT\r\nTO\r\n\r\n", 5},
+        {"a blank line inside", "AN\r\n\r\nAT\r\n", 3},
+        {"a line wider than the box", "AN\r\nABCDEFGHIJKL\r\n", 4},
+        {"all deleted", "", 0},
+    };
+    Open([&](TForm2& f) {
+        for (const Case& c : cases) {
+            f.Memo(1)->UserSetText(c.text);
+            EXPECT_EQ(f.CountLabel(1)->Caption(), IntToStr(c.count) + " words") << c.what;
+        }
+    });
+}
+
+TEST_F(Editor, SaveWritesTheMemoUnchangedReloadsSortedAndDiscardsTheOtherEdits)
+{
+    Open([&](TForm2& f) {
+        const auto tiles = Tiles();
+        f.Memo(1)->UserSetText("UP\r\nat\r\nAN\r\n\r\nAN\r\n ox\r\n");
+        f.Memo(2)->UserSetText("EEL\r\n");   // not saved
+        Click(f.GemKnap(1));
+        EXPECT_TRUE(h.host.boxes.empty());
+        EXPECT_EQ(dir.read("2letters.wdl"), "UP\r\nat\r\nAN\r\n\r\nAN\r\n ox\r\n");
+        // Reloaded in alphabetical order: the blank line first, a repeated word twice.
+        EXPECT_EQ(f.Memo(1)->Text(), "\r\n ox\r\nAN\r\nAN\r\nat\r\nUP\r\n");
+        EXPECT_EQ(f.CountLabel(1)->Caption(), "6 words");
+        EXPECT_EQ(f.Memo(2)->Text(), "CAT\r\nDOG\r\nice\r\nNET\r\nTEN\r\n");
+        EXPECT_EQ(Tiles(), tiles);   // the tiles are full: nothing dealt
+    });
+    // The board finds a word saved in lower-case ASCII letters.
+    EXPECT_NE(f1->ListBox(1)->Items().IndexOf("AT"), -1);
+}
+
+TEST_F(Editor, ASaveThatCannotBeWrittenKeepsTheOldFileAndTheMemosText)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> breakIt;
+        std::function<void()> mendIt;
+        std::string message;
+        bool oldFileKept;
+    };
+    const std::string old = *dir.read("3letters.wdl");
+    std::unique_ptr<FileSizeLimit> limit;
+    const std::vector<Case> cases = {
+        {"the disk is full", [&] { limit = std::make_unique<FileSizeLimit>(8); }, [&] { limit.reset(); },
+         "Stream write error", true},
+        {"the name is taken by a folder",
+         [&] {
+             std::filesystem::remove(dir / "3letters.wdl");
+             std::filesystem::create_directory(dir / "3letters.wdl");
+         },
+         [&] {
+             std::filesystem::remove(dir / "3letters.wdl");
+             dir.write("3letters.wdl", old);
+         },
+         "Cannot create file 3letters.wdl", false},
+    };
+    for (const Case& c : cases) {
+        Open([&](TForm2& f) {
+            const std::string typed = "CAT\r\nDOG\r\nICE\r\nNET\r\nTEN\r\nZOO\r\n";
+            f.Memo(2)->UserSetText(typed);
+            f.Memo(3)->UserSetText("CATS\r\n");
+            c.breakIt();
+            Click(f.GemKnap(2));
+            c.mendIt();
+            EXPECT_EQ(h.host.BoxTexts(), (std::vector<std::string>{c.message})) << c.what;
+            EXPECT_EQ(f.Memo(2)->Text(), typed) << c.what;   // nothing reloaded
+            EXPECT_EQ(f.Memo(3)->Text(), "CATS\r\n") << c.what;
+            if (c.oldFileKept) EXPECT_EQ(dir.read("3letters.wdl"), old) << c.what;
+            EXPECT_EQ(f1->ListBox(2)->Items().IndexOf("ZOO"), -1);
+        });
+    }
+}
+
+TEST_F(Editor, TheLanguageButtonsSwitchTheWholeGame)
+{
+    Open([&](TForm2& f) {
+        const auto tiles = Tiles();
+        f.Memo(1)->UserSetText("XX\r\n");
+        Click(f.DanskKnap);
+        EXPECT_EQ(h.host.BoxTexts(), (std::vector<std::string>{" Please wait while we fetch the lists."}));
+        EXPECT_EQ(TIniFile(PathToAnsi(dir / "vomklavr.ini")).ReadString("Sprog", "Lists", ""), "Danish");
+        EXPECT_EQ(f1->ListLangEd->Text(), "Danish");
+        EXPECT_TRUE(f1->GameLanguageDanish);
+        EXPECT_EQ(f1->SprogKnap->Caption(), "D||A||N||I||S||H");
+        EXPECT_NE(Tiles(), tiles);
+        // Danish order: Æ, Ø, Å after Z.
+        EXPECT_EQ(f.Memo(1)->Text(), ansi("AF\r\nØL\r\nÅR\r\n"));
+        EXPECT_EQ(f.SprogLab->Caption(), " D A N I S  H ");
+
+        // A settings file that cannot be written stops the switch before anything changes.
+        std::filesystem::remove(dir / "vomklavr.ini");
+        std::filesystem::create_directory(dir / "vomklavr.ini");
+        h.host.boxes.clear();
+        Click(f.TyskKnap);
+        EXPECT_EQ(h.host.BoxTexts(), (std::vector<std::string>{" Please wait while we fetch the lists.",
+                                                               "Unable to write to " + (dir / "vomklavr.ini").string()}));
+        EXPECT_TRUE(f1->GameLanguageDanish);
+        EXPECT_EQ(f1->ListLangEd->Text(), "Danish");
+        EXPECT_EQ(f.Memo(1)->Text(), ansi("AF\r\nØL\r\nÅR\r\n"));
+    });
+}
+
+TEST_F(Editor, MissingTextsAndListsAreShownAndTheEditorGoesOn)
+{
+    // A missing key shows "ERROR"; a missing file keeps the captions.
+    dir.write("English.ini", "[Form2]\r\nForm2Caption=Lists\r\n");
+    Open();
+    EXPECT_EQ(e->Caption(), "Lists");
+    EXPECT_EQ(e->GemKnap(1)->Caption(), "ERROR");
+    EXPECT_EQ(e->EngKnap->Caption(), "ERROR");
+    std::filesystem::remove(dir / "English.ini");
+    e->LMDLabel1->SetCaption("kept");
+    Open();
+    EXPECT_EQ(h.host.BoxTexts(), (std::vector<std::string>{"Cant find English inifile"}));
+    EXPECT_EQ(e->LMDLabel1->Caption(), "kept");
+    EXPECT_EQ(e->Memo(2)->Text(), "CAT\r\nDOG\r\nice\r\nNET\r\nTEN\r\n");
+
+    // A list that cannot be opened at the opening: the memos keep the copies the show made.
+    std::filesystem::remove(dir / "4letters.wdl");
+    Open([&](TForm2& f) { EXPECT_EQ(f.Memo(3)->Text(), "CATS\r\nTENT\r\n"); });
+    EXPECT_EQ(h.host.BoxTexts(), (std::vector<std::string>{"Cant find English inifile", "Cannot open file 4letters.wdl"}));
+}
+
+TEST_F(Editor, TheBigShippedListsShowWholeAndSaveUnchanged)
+{
+    for (const char* name : {"5bogstav.wdl", "5letters.wdl"}) {
+        CopyShipped(dir, name);
+        const std::string file = *dir.read(name);
+        const auto words = static_cast<int>(std::count(file.begin(), file.end(), '\n'));
+        ASSERT_GT(file.size(), name[1] == 'b' ? TMemo::MaxText : 30000u) << name;
+        f1->ListLangEd->SetText(name[1] == 'b' ? "Danish" : "English");
+        Open([&](TForm2& f) {
+            EXPECT_EQ(f.Memo(4)->Text(), file) << name;   // every word, in the file's order
+            EXPECT_EQ(f.Memo(4)->LineCount(), words) << name;
+            std::filesystem::remove(dir / name);
+            Click(f.GemKnap(4));
+        });
+        EXPECT_EQ(dir.read(name), file) << name;
+    }
+}
+
+TEST(WordOrder, EachLanguageFilesAsItsReaderExpects)
+{
+    struct Case {
+        TGameLanguage language;
+        std::vector<const char*> in;
+        std::vector<const char*> out;
+    };
+    const Case cases[] = {
+        {TGameLanguage::Danish, {"ÅR", "ØL", "ZOO", "ÆG", "AF", "år", "af"}, {"AF", "af", "ZOO", "ÆG", "ØL", "ÅR", "år"}},
+        {TGameLanguage::German,
+         {"ZUG", "ÄPFEL", "APFEL", "OBST", "ÖL", "MASSE", "MAßE", "UHR", "ÜBER", "ZAUN"},
+         {"APFEL", "ÄPFEL", "MASSE", "MAßE", "OBST", "ÖL", "ÜBER", "UHR", "ZAUN", "ZUG"}},
+        {TGameLanguage::English, {"dog", "CAT", "Ant", "ant"}, {"Ant", "ant", "CAT", "dog"}},
+    };
+    for (const Case& c : cases) {
+        TStringList list(true);
+        list.SetSortKey(WordSortKey(c.language));
+        std::string text;
+        for (const char* w : c.in) text += ansi(w) + "\r\n";
+        list.SetText(text);
+        std::vector<std::string> got;
+        for (const auto& w : list.Items()) got.push_back(utf8(w));
+        EXPECT_EQ(got, std::vector<std::string>(c.out.begin(), c.out.end())) << static_cast<int>(c.language);
+        // Adding one by one files each word in the same place.
+        TStringList added(true);
+        added.SetSortKey(WordSortKey(c.language));
+        for (const char* w : c.in) added.Add(ansi(w));
+        EXPECT_EQ(added.Items(), list.Items());
+    }
+}
+
+TEST(WordOrder, TheShippedListsAreInTheirLanguagesOrder)
+{
+    struct Lang {
+        TGameLanguage language;
+        std::string_view files[4];
+    };
+    const Lang langs[] = {
+        {TGameLanguage::Danish, {"2bogstav.wdl", "3bogstav.wdl", "4bogstav.wdl", "5bogstav.wdl"}},
+        {TGameLanguage::English, {"2letters.wdl", "3letters.wdl", "4letters.wdl", "5letters.wdl"}},
+        {TGameLanguage::German, {"2buchst.wdl", "3buchst.wdl", "4buchst.wdl", "5buchst.wdl"}},
+    };
+    for (const Lang& l : langs)
+        for (std::string_view name : l.files) {
+            TStringList file;
+            file.LoadFromFile((std::filesystem::path(VOMBEL_SOURCE_DIR) / "data" / std::string(name)).string());
+            TStringList sorted(true);
+            sorted.SetSortKey(WordSortKey(l.language));
+            sorted.SetText(file.Text());
+            EXPECT_EQ(sorted.Items(), file.Items()) << name;
+        }
+}
