@@ -105,11 +105,13 @@ TEST(ShippedWordLists, EachFileHoldsSortedUniqueCapitalWordsOfItsLength)
 
 // A child is marked wrong for a word the list lacks and right for one it holds: the
 // short lists hold no abbreviations, symbols or letter names.
-TEST(ShippedWordLists, TheTwoLetterListsHoldNoAbbreviations)
+TEST(ShippedWordLists, TheShortListsHoldNoAbbreviations)
 {
     const std::pair<const char*, std::vector<const char*>> cases[] = {
         {"2letters.wdl", {"CU", "YD", "YR", "EM", "ES", "EA", "CA", "NU", "XI", "MU", "OZ", "ID"}},
         {"2buchst.wdl", {"CA", "CO", "SA", "EO", "AR", "XI", "PI"}},
+        {"3letters.wdl", {"ETC", "ADJ", "HWY", "YRS", "INC", "VIZ"}},
+        {"3buchst.wdl", {"USW", "OKT", "TEL", "ETC", "BEZ", "DTO"}},
     };
     for (const auto& [file, abbreviations] : cases) {
         SCOPED_TRACE(file);
