@@ -198,6 +198,11 @@ void QtHost::PlayWave(std::string_view riffBytes, bool wait)
     sound_->Play(riffBytes, wait);
 }
 
+bool QtHost::HasWaveOutput()
+{
+    return QtSound::HasOutput();
+}
+
 void QtHost::PlaySystemSound(std::string_view name)
 {
     sound_->PlaySystem(name);

@@ -44,6 +44,7 @@ public:
     std::optional<AnsiString> OpenFileDialog(const TOpenDialog& dialog) override;
     void FocusChanged(TWinControl* control) override;
     void PlayWave(std::string_view riffBytes, bool wait) override;
+    bool HasWaveOutput() override;
     void PlaySystemSound(std::string_view name) override;
     void ShowHelp(std::string_view helpFile, int command, long data) override;
     TPoint FormScreenPos(const TForm& form) override;
