@@ -132,6 +132,8 @@ protected:
     {
         host->onMessageBox = {};
         host->onPopupMenu = {};
+        host->onFileDialog = {};
+        host->ClearQuit();
         delete app;
         Application = nullptr;
         SetHost(nullptr);
@@ -372,7 +374,9 @@ TEST_F(QtHostTest, ModalFormsReturnTheirResult)
         SCOPED_TRACE(c.what);
         auto* d = app->CreateForm<TestDialog>();
         d->FocusControl(d->Get<TEdit>("Field"));
-        QTimer::singleShot(0, [&] { c.act(*this, *d); });
+        // The timer goes with this case, even when the modal showing ends without it.
+        QObject thisCase;
+        QTimer::singleShot(0, &thisCase, [&] { c.act(*this, *d); });
         int r = d->ShowModal();
         EXPECT_EQ(r, c.result);
         EXPECT_EQ(d->cancelClicks, c.cancelClicks);
