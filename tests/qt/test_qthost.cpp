@@ -234,6 +234,51 @@ TEST_F(QtHostTest, FormIsDrawnAsDesigned)
     EXPECT_EQ(W(*f, "Label1")->toolTip(), QStringLiteral("To\nlinjer"));
 }
 
+TEST_F(QtHostTest, TextEffectsDrawHighlightAndShadow)
+{
+    struct Case {
+        TTextEffect effect;
+        bool highlight;   // white above and left of the lettering
+        bool shadow;      // grey below and right of it
+    };
+    const Case cases[] = {
+        {teNone, false, false},
+        {teRaised, true, true},
+        {teShadow, false, true},
+        {teRaisedShadow, true, true},
+    };
+    auto* f = app->CreateForm<TForm>();
+    f->SetClientSize(100, 60);
+    auto* label = new TLabel(f);
+    label->SetParent(f);
+    label->SetBounds({0, 0, 100, 60});
+    label->SetColor(clYellow);
+    label->SetFont(TFont{.Name = "Times New Roman", .Height = 27, .Color = clBlack, .Bold = true});
+    label->SetCaption("W");
+    f->Show();
+    for (const Case& c : cases) {
+        TLook look;
+        look.Alignment = taCenter;
+        look.TextEffect = c.effect;
+        label->SetLook(look);
+        const QImage img = QtHost::WidgetOf(*label)->grab().toImage();
+        int white = 0, grey = 0, black = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor p = img.pixelColor(x, y);
+                // The face is yellow (no blue): blue shows where an effect drew.
+                const bool neutral = std::abs(p.red() - p.blue()) < 24 && std::abs(p.green() - p.blue()) < 24;
+                if (neutral && p.blue() > 230) ++white;
+                else if (neutral && p.blue() > 100 && p.blue() < 160) ++grey;
+                else if (neutral && p.blue() < 40) ++black;
+            }
+        SCOPED_TRACE(static_cast<int>(c.effect));
+        EXPECT_GT(black, 20);
+        EXPECT_EQ(white > 5, c.highlight);
+        EXPECT_EQ(grey > 5, c.shadow);
+    }
+}
+
 TEST_F(QtHostTest, ModelChangesReachTheWidgets)
 {
     TestForm* f = ShowTestForm();
