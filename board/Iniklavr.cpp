@@ -24,7 +24,7 @@ const TFormLayout Form3Layout = {
 
 TForm3::TForm3(TComponent* owner) : TForm(owner)
 {
-    Form3 = this;
+    SetGlobal(Form3);
     Bind("oxButton5Click", [this](TObject* s) { oxButton5Click(s); });
     ApplyLayout(Form3Layout);
     oxButton4 = Get<TButton>("oxButton4");

@@ -375,3 +375,33 @@ TEST_F(BoardGame, DealtLetterFrequenciesFollowTheWeightsWithoutTheLastLetter)
         EXPECT_EQ(n, 40000);
     }
 }
+
+TEST(BoardForms, NoFormVariableOutlivesItsForm)
+{
+    TempDir dir;
+    WriteEnglishLists(dir);
+    CurrentDirScope cwd(dir.path());
+    {
+        HeadlessApp h;
+        h.app->CreateForm<TForm1>();
+        h.app->CreateForm<TForm2>();
+        h.app->CreateForm<TForm3>();
+        h.app->CreateForm<TAboutBox>();
+        h.app->CreateForm<TPasswordDlg>();
+        h.app->CreateForm<TNewPassDlg>();
+        EXPECT_TRUE(Form1 && Form2 && Form3 && AboutBox && PasswordDlg && NewPassDlg);
+        // A second password dialog leaves the variable on the newest; the first
+        // one going does not clear it.
+        auto* first = PasswordDlg;
+        auto* second = h.app->CreateForm<TPasswordDlg>();
+        EXPECT_EQ(PasswordDlg, second);
+        delete first;
+        EXPECT_EQ(PasswordDlg, second);
+    }
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(Form3, nullptr);
+    EXPECT_EQ(AboutBox, nullptr);
+    EXPECT_EQ(PasswordDlg, nullptr);
+    EXPECT_EQ(NewPassDlg, nullptr);
+}
