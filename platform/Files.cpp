@@ -278,6 +278,27 @@ int lockTemp(const fs::path& temp)
     return -1;
 }
 
+// Earlier versions named each save's temporary file ".<name>.<pid>.<n>.tmp", and a
+// killed save left it behind; those of this target go with the next save.
+void removeOldTemps(const fs::path& dir, const std::string& name)
+{
+    const std::string prefix = "." + name + ".";
+    const auto digits = [](std::string_view s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string n = it->path().filename().string();
+        if (n.size() <= prefix.size() + 4 || n.compare(0, prefix.size(), prefix) != 0 || !n.ends_with(".tmp"))
+            continue;
+        const std::string_view middle = std::string_view(n).substr(prefix.size(), n.size() - prefix.size() - 4);
+        const auto dot = middle.find('.');
+        if (dot != std::string_view::npos && digits(middle.substr(0, dot)) && digits(middle.substr(dot + 1))
+            && it->is_regular_file(ec))
+            ::unlink(it->path().c_str());
+    }
+}
+
 }   // namespace
 
 void WriteFileAtomic(const fs::path& target, std::string_view bytes, std::string_view displayName)
@@ -326,6 +347,7 @@ void WriteFileAtomic(const fs::path& target, std::string_view bytes, std::string
     if (::rename(temp.c_str(), real.c_str()) != 0)
         fail(true);
     ::close(fd);   // the lock goes with it, after the rename
+    removeOldTemps(dir, real.filename().string());
 }
 
 void WriteFileInPlace(const fs::path& target, std::string_view bytes, std::string_view displayName)

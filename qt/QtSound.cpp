@@ -206,6 +206,7 @@ void QtSound::Play(std::string_view riffBytes, bool wait)
     poll.start(10);
     QTimer deadline;
     deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
     QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
     // However long the file says it is, the program waits MaxWaveWaitMs at most.
     deadline.start(int(std::min(raw->durationMs + Playing::graceMs, MaxWaveWaitMs)));

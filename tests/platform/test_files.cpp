@@ -261,6 +261,19 @@ TEST(Files, ALeftOverTemporaryFileIsTakenOverWhateverItHolds)
     EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"w.wdl"});
 }
 
+TEST(Files, TemporaryFilesOfEarlierSavesGoWithTheNextSave)
+{
+    TempDir dir;
+    dir.write("w.wdl", "old");
+    for (const char* n : {".w.wdl.123.0.tmp", ".w.wdl.123.1.tmp", ".w.wdl.99999.17.tmp",   // ours
+                          ".x.wdl.123.0.tmp", ".w.wdl.abc.0.tmp", ".w.wdl.123.tmp", "w.wdl.1.2.tmp"})
+        dir.write(n, "left over");
+    WriteFileAtomic(dir / "w.wdl", "new", "w.wdl");
+    EXPECT_EQ(dir.read("w.wdl"), "new");
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{".w.wdl.123.tmp", ".w.wdl.abc.0.tmp",
+                                                             ".x.wdl.123.0.tmp", "w.wdl", "w.wdl.1.2.tmp"}));
+}
+
 TEST(Files, ShortWriteRaisesStreamWriteErrorAndKeepsTheOldFile)
 {
     TempDir dir;
