@@ -255,8 +255,14 @@ int lockTemp(const fs::path& temp)
     for (int attempt = 0; attempt < 200; ++attempt) {
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
         if (fd < 0) {
-            if (errno == ELOOP && attempt == 0 && ::unlink(temp.c_str()) == 0)
-                continue;   // a link in the temporary file's place is no save of ours
+            // A link in the temporary file's place is no save of ours, and a left-over
+            // one that may not be written is replaced.
+            const int why = errno;
+            struct stat st {};
+            if (attempt == 0 && (why == ELOOP || why == EACCES) && ::lstat(temp.c_str(), &st) == 0
+                && ::unlink(temp.c_str()) == 0)
+                continue;
+            errno = why;
             return -1;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -184,7 +184,10 @@ TEST(Files, WriteFileAtomicRefusesAFileTheUserMayNotWrite)
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"ro.txt"});
 
-    // Writable by its owner only, saved by another user.
+    // Writable by its owner only, saved by another user: only the super-user can
+    // arrange that (the file stays the super-user's, the save runs as "nobody").
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a file of another user needs the super-user to set up";
     dir.write("theirs.txt", "old");
     chmod((dir / "theirs.txt").c_str(), 0644);
     const int result = RunAsOrdinaryUser({dir.path()}, [&] {
@@ -195,9 +198,7 @@ TEST(Files, WriteFileAtomicRefusesAFileTheUserMayNotWrite)
         }
         return 0;
     });
-    if (::geteuid() == 0) {
-        EXPECT_EQ(result, 1);
-    }
+    EXPECT_EQ(result, 1);
     EXPECT_EQ(dir.read("theirs.txt"), "old");
     EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"ro.txt", "theirs.txt"}));
 }
@@ -255,8 +256,12 @@ TEST(Files, ALeftOverTemporaryFileIsTakenOverWhateverItHolds)
     TempDir dir;
     dir.write("w.wdl", "old");
     dir.write(".w.wdl.tmp", std::string(1000, 'x'));
-    chmod((dir / ".w.wdl.tmp").c_str(), 0400);
-    WriteFileAtomic(dir / "w.wdl", "new", "w.wdl");
+    chmod((dir / ".w.wdl.tmp").c_str(), 0400);   // not even its owner may write it
+    const int result = RunAsOrdinaryUser({dir.path(), dir / "w.wdl", dir / ".w.wdl.tmp"}, [&] {
+        WriteFileAtomic(dir / "w.wdl", "new", "w.wdl");
+        return 0;
+    });
+    EXPECT_EQ(result, 0);
     EXPECT_EQ(dir.read("w.wdl"), "new");
     EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"w.wdl"});
 }
