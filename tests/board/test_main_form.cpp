@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/MPlayer.h"
 #include "platform/SysUtils.h"
 
 #include "tests/board/BoardFixture.h"
@@ -373,6 +374,36 @@ TEST_F(BoardGame, DealtLetterFrequenciesFollowTheWeightsWithoutTheLastLetter)
         EXPECT_LT(chi2, 70.0) << static_cast<int>(lang);
         EXPECT_EQ(seen.size(), w.size());
         EXPECT_EQ(n, 40000);
+    }
+}
+
+TEST_F(BoardGame, PictureClickReportsADamagedSoundFileAndAMissingDevice)
+{
+    Start();
+    struct Case {
+        const char* what;
+        std::string file;   // karmapom.wav, or nothing
+        bool device;
+        const char* message;
+    };
+    const std::string done = Resource("DONE");
+    const Case cases[] = {
+        {"damaged", done.substr(0, done.size() / 2), true, TMediaPlayer::CannotPlayMessage},
+        {"no wave at all", "RIFF", true, TMediaPlayer::CannotPlayMessage},
+        {"no sound device", done, false, TMediaPlayer::NoDeviceMessage},
+        {"missing", "", true, TMediaPlayer::FileNotFoundMessage},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(dir / "karmapom.wav");
+        if (!c.file.empty()) dir.write("karmapom.wav", c.file);
+        h.host.waveOutput = c.device;
+        h.host.boxes.clear();
+        h.app->Dispatch([&] { f1->ProgramIcon->Click(); });
+        ASSERT_EQ(h.host.boxes.size(), 1u) << c.what;
+        EXPECT_EQ(h.host.boxes[0].text, c.message) << c.what;
+        EXPECT_EQ(h.host.boxes[0].caption, "Vombels MiniKlavrint") << c.what;
+        EXPECT_FALSE(f1->MediaPlayer1->IsOpen()) << c.what;
+        EXPECT_TRUE(h.host.waves.empty()) << c.what;
     }
 }
 
