@@ -150,6 +150,9 @@ int openRegular(const fs::path& p, std::size_t maxBytes, FileReadError& error)
         error = FileReadError::TooLarge;
         return -1;
     }
+    // A regular file reads as any other once it is known to be one.
+    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     error = FileReadError::None;
     return fd;
 }
