@@ -26,6 +26,6 @@ const TFormLayout AboutBoxLayout = {
 
 TAboutBox::TAboutBox(TComponent* owner) : TForm(owner)
 {
-    AboutBox = this;
+    SetGlobal(AboutBox);
     ApplyLayout(AboutBoxLayout);
 }

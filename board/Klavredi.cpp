@@ -106,7 +106,7 @@ std::span<const std::string_view> WordListFileNames(TGameLanguage language)
 
 TForm2::TForm2(TComponent* owner) : TForm(owner)
 {
-    Form2 = this;
+    SetGlobal(Form2);
     Bind("FormCreate", [this](TObject* s) { FormCreate(s); });
     ApplyLayout(Form2Layout);
 }

@@ -17,6 +17,6 @@ const TFormLayout NewPassDlgLayout = {
 
 TNewPassDlg::TNewPassDlg(TComponent* owner) : TForm(owner)
 {
-    NewPassDlg = this;
+    SetGlobal(NewPassDlg);
     ApplyLayout(NewPassDlgLayout);
 }

@@ -24,6 +24,6 @@ const TFormLayout PasswordDlgLayout = {
 
 TPasswordDlg::TPasswordDlg(TComponent* owner) : TForm(owner)
 {
-    PasswordDlg = this;
+    SetGlobal(PasswordDlg);
     ApplyLayout(PasswordDlgLayout);
 }
