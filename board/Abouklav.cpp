@@ -49,7 +49,7 @@ const TFormLayout AboutBoxLayout = {
 
 TAboutBox::TAboutBox(TComponent* owner) : TForm(owner)
 {
-    AboutBox = this;
+    SetGlobal(AboutBox);
     Bind("FormActivate", [this](TObject* s) { FormActivate(s); });
     Bind("OKButtonClick", [this](TObject* s) { OKButtonClick(s); });
     Bind("ProgramIconClick", [this](TObject* s) { ProgramIconClick(s); });

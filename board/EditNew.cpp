@@ -194,8 +194,9 @@ void TEditN::AlignString()
     const std::size_t length = TargetLength(editLengthAlign_);
     AnsiString text = Text();
     if (editAlign_ == etAlignLeft) {
-        text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
-        SetText(text);
+        // One blank at a time, each set firing the change event, as the control does.
+        while (!Text().empty() && Text().front() == ' ')
+            SetText(Text().substr(1));
         text = Text();
     }
     if (text.size() >= length) return;

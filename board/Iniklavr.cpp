@@ -45,7 +45,7 @@ fs::path InterfaceTextPath(std::string_view fileName)
 
 TForm3::TForm3(TComponent* owner) : TForm(owner)
 {
-    Form3 = this;
+    SetGlobal(Form3);
     Bind("oxButton1Click", [this](TObject* s) { oxButton1Click(s); });
     Bind("oxButton2Click", [this](TObject* s) { oxButton2Click(s); });
     Bind("oxButton3Click", [this](TObject* s) { oxButton3Click(s); });

@@ -23,7 +23,7 @@ std::int16_t AddCounter(std::int16_t counter, int amount)
 
 TForm1::TForm1(TComponent* owner) : TForm(owner)
 {
-    Form1 = this;
+    SetGlobal(Form1);
     RegisterEditNClass();
     RegisterBoardPictures();
 

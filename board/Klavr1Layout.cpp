@@ -14,7 +14,7 @@ TFont Arial(int height, TColor color)
 const TFont kFeltFont = Arial(16, clBlack);
 const TFont kBrikFont{.Name = "Times New Roman", .Height = 27, .Color = clBlack, .Bold = true};
 const TLook kFeltLook{.Frame = bvLowered, .BlackShadow = true, .Alignment = taCenter};
-const TLook kBrikLook{.BevelOuter = bvRaised, .BevelWidth = 2, .TextEffect = teShadow, .Alignment = taCenter};
+const TLook kBrikLook{.BevelOuter = bvRaised, .BevelWidth = 2, .TextEffect = teRaisedShadow, .Alignment = taCenter};
 const TLook kCounterLook{.Alignment = taCenter};
 const TLook kWrapped{.WordWrap = true};
 

@@ -160,7 +160,7 @@ TStringList::TSortKey WordSortKey(TGameLanguage language)
 
 TForm2::TForm2(TComponent* owner) : TForm(owner)
 {
-    Form2 = this;
+    SetGlobal(Form2);
     Bind("FormCreate", [this](TObject* s) { FormCreate(s); });
     Bind("FormShow", [this](TObject* s) { FormShow(s); });
     Bind("FormActivate", [this](TObject* s) { FormActivate(s); });

@@ -39,7 +39,7 @@ const TFormLayout NewPassDlgLayout = {
 
 TNewPassDlg::TNewPassDlg(TComponent* owner) : TForm(owner)
 {
-    NewPassDlg = this;
+    SetGlobal(NewPassDlg);
     Bind("FormActivate", [this](TObject* s) { FormActivate(s); });
     Bind("OKBtnClick", [this](TObject* s) { OKBtnClick(s); });
     Bind("CancelBtnClick", [this](TObject* s) { CancelBtnClick(s); });

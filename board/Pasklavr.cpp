@@ -96,7 +96,7 @@ bool UsablePasswordValue(const AnsiString& value)
 
 TPasswordDlg::TPasswordDlg(TComponent* owner) : TForm(owner)
 {
-    PasswordDlg = this;
+    SetGlobal(PasswordDlg);
     Bind("FormCreate", [this](TObject* s) { FormCreate(s); });
     Bind("FormShow", [this](TObject* s) { FormShow(s); });
     Bind("FormActivate", [this](TObject* s) { FormActivate(s); });

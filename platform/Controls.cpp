@@ -427,10 +427,11 @@ void TMemo::SetText(std::string_view s)
 
 void TMemo::LoadFromFile(std::string_view fileName)
 {
-    auto bytes = ReadFileBytes(ResolveFileName(fileName));
-    if (!bytes) throw EFOpenError(FormatS("Cannot open file %s", fileName));
-    if (loadLimit_ != 0 && bytes->size() > loadLimit_) throw EInvalidOperation("Text greater than 32K");
-    SetText(LinesWithCrLf(*bytes));
+    // Without a limit of its own, a memo takes what a list file may hold.
+    FileBytes file = ReadFileLimited(ResolveFileName(fileName), loadLimit_ != 0 ? loadLimit_ : MaxListFileBytes);
+    if (file.error == FileReadError::TooLarge && loadLimit_ != 0) throw EInvalidOperation("Text greater than 32K");
+    if (!file) throw EFOpenError(FormatS("Cannot open file %s", fileName));
+    SetText(LinesWithCrLf(file.bytes));
 }
 
 void TMemo::SaveToFile(std::string_view fileName) const

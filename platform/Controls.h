@@ -185,7 +185,8 @@ private:
 
 // Bevel and text-effect look of the 3-D labels and panels.
 enum TBevelStyle { bvNone, bvLowered, bvRaised };
-enum TTextEffect { teNone, teRaised, teLowered, teShadow };
+// teRaisedShadow: raised lettering that also casts a shadow.
+enum TTextEffect { teNone, teRaised, teLowered, teShadow, teRaisedShadow };
 
 struct TLook {
     TBevelStyle BevelOuter = bvNone;

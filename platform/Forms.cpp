@@ -18,7 +18,11 @@ TForm::TForm(TComponent* owner) : TWinControl(owner)
     SetColor(clBtnFace);
 }
 
-TForm::~TForm() = default;
+TForm::~TForm()
+{
+    for (const auto& clear : globals_)
+        clear();
+}
 
 void TForm::SetClientSize(int w, int h)
 {

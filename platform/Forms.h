@@ -88,6 +88,17 @@ public:
     // A control of this form is being destroyed.
     void ControlGone(TWinControl* control);
 
+    // Points a program-wide form variable (Form1, AboutBox...) at this form, and
+    // clears it again when the form is destroyed, so that it never dangles.
+    template <class F>
+    void SetGlobal(F*& global)
+    {
+        global = static_cast<F*>(this);
+        globals_.push_back([&global, this] {
+            if (global == this) global = nullptr;
+        });
+    }
+
     // Runs the creation handler (TApplication::CreateForm calls it).
     void DoCreate();
     // Runs the activation handler (TApplication's activation rule calls it).
@@ -109,6 +120,7 @@ private:
     std::map<AnsiString, TNotifyEvent> handlers_;
     std::map<AnsiString, TKeyPressEvent> keyPressHandlers_;
     std::map<AnsiString, TKeyEvent> keyHandlers_;
+    std::vector<std::function<void()>> globals_;
 };
 
 // Message box flags (the subset the games use).

@@ -66,6 +66,10 @@ void PaintText(QPainter& p, QRect r, const QString& text, const TLook& look, con
         at(1, 1, kLight);
         break;
     case teShadow: at(2, 2, kDark); break;
+    case teRaisedShadow:
+        at(2, 2, kDark);
+        at(-1, -1, kLight);
+        break;
     }
     at(0, 0, ToQColor(font.Color));
     p.setClipping(false);

@@ -75,10 +75,10 @@ TEST_F(BoardGame, AboutBoxPictureHeardOnceAndItsFailuresAreShown)
     EXPECT_EQ(h.host.BoxTexts(),
               (std::vector<std::string>{"Cannot find the specified file. Make sure the path and filename are correct."}));
     EXPECT_TRUE(h.host.waves.empty());
-    h.host.waveDevice = false;
+    h.host.waveOutput = false;
     play(true);
     EXPECT_EQ(h.host.BoxTexts(),
-              (std::vector<std::string>{"No wave device that can play files in the current format is installed."}));
+              (std::vector<std::string>{TMediaPlayer::NoDeviceMessage}));
     EXPECT_TRUE(h.host.waves.empty());
     EXPECT_FALSE(AboutBox->MediaPlayer1->IsOpen());
 }

@@ -404,6 +404,32 @@ TEST_F(EditNTest, EachExitStepSetsTheTextOnItsOwn)
     EXPECT_TRUE(changes.empty());
 }
 
+TEST_F(EditNTest, LeftAlignmentRemovesLeadingBlanksOneAtATime)
+{
+    struct Case {
+        const char* text;
+        int length;
+        std::vector<std::string> changes;
+    };
+    const Case cases[] = {
+        {"   ab", 6, {"  ab", " ab", "ab", "ab    "}},
+        {" abcdefgh", 4, {"abcdefgh"}},
+        {"   ", 2, {"  ", " ", "", "  "}},   // empty, then padded
+        {"ab", 2, {}},
+        {"a b ", 6, {"a b   "}},
+    };
+    for (const Case& c : cases) {
+        TEditN* e = NewEdit();
+        e->SetEditAlign(etAlignLeft);
+        e->SetEditLengthAlign(static_cast<short>(c.length));
+        e->SetText(c.text);
+        std::vector<std::string> changes;
+        e->OnChange = [&](TObject*) { changes.push_back(e->Text()); };
+        e->DoExit();
+        EXPECT_EQ(changes, c.changes) << '"' << c.text << '"';
+    }
+}
+
 TEST_F(EditNTest, DecimalsUseTheSeparatorOfTheMoment)
 {
     TEditN* e = NewEdit();   // made while the separator is ','

@@ -365,3 +365,21 @@ TEST_F(GameLanguage, TheHiddenFormCarriesFiveButtonsForTheLanguageRoutines)
     EXPECT_FALSE(f1->GameLanguageDanish);
     EXPECT_EQ(Button()->Caption(), "S||P||R||O||G");
 }
+
+TEST_F(GameLanguage, AMissingInterfaceTextFileAtStartIsReportedAndTheGameGoesOn)
+{
+    const AnsiString designedEval = f1->Get<TButton>("EvalKnap")->Caption();
+    std::filesystem::remove(dir / "deutsch.ini");
+    const std::string file = SettingsFile("German", "Danish");
+    dir.write("vomklavr.ini", file);
+    Activate();
+    ASSERT_EQ(h.host.boxes.size(), 1u);
+    EXPECT_EQ(h.host.boxes[0].text, "Cant find German inifile");
+    EXPECT_EQ(f1->Get<TButton>("EvalKnap")->Caption(), designedEval);
+    EXPECT_EQ(f1->LangEd->Text(), "German");   // as read: messages and help stay German
+    EXPECT_EQ(utf8(Button()->Caption()), "D||Ä||N||I||S||C||H");
+    EXPECT_EQ(FirstWord(1), "ØL");
+    EXPECT_EQ(dir.read("vomklavr.ini"), file);
+    ASSERT_EQ(h.host.modals.size(), 1u);
+    EXPECT_TRUE(TilesDealt());
+}

@@ -321,3 +321,29 @@ TEST(ShippedInterfaceTexts, EachFileHoldsEveryKeyOfTheBoardGameOnce)
         }
     }
 }
+
+TEST(ShippedInterfaceTexts, EachHelpFileNamesTheButtonsByTheirCaptions)
+{
+    const std::pair<const char*, const char*> files[] = {
+        {"dansk.ini", "VOMKLAVR.HLP"}, {"English.ini", "ENGKLAVR.HLP"}, {"deutsch.ini", "DEUKLAVR.HLP"}};
+    const char* const keys[] = {"EvalKnapCaption",   "SkemaKnapCaption",  "FortrydKnapCaption",
+                                "NytSpilKnapCaption", "ListeKnapCaption", "HelpKnapCaption",
+                                "OmKnapCaption",      "LukKnapCaption",   "LMDLabel4Caption",
+                                "LMDLabel6Caption",   "SpilSprog1Caption", "BrugerSprog1Caption"};
+    const std::filesystem::path data = std::filesystem::path(VOMBEL_SOURCE_DIR) / "data";
+    for (auto [texts, help] : files) {
+        SCOPED_TRACE(help);
+        const auto page = ReadFileBytes(data / help);   // UTF-8 HTML
+        ASSERT_TRUE(page);
+        TIniFile ini(PathToAnsi(data / texts));
+        auto named = [&](std::string caption) {
+            for (std::size_t at; (at = caption.find("||")) != std::string::npos;) caption.replace(at, 2, " ");
+            return page->find(caption) != std::string::npos;
+        };
+        for (const char* key : keys) {
+            const std::string caption = utf8(ini.ReadString("Form1", key, "ERROR"));
+            EXPECT_TRUE(named(caption)) << key << ": " << caption;
+        }
+        EXPECT_TRUE(named(utf8(ini.ReadString("Form2", "GemKnap1Caption", "ERROR"))));
+    }
+}

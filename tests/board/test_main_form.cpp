@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/IniFiles.h"
+#include "platform/MPlayer.h"
 #include "platform/SysUtils.h"
 
 #include "tests/board/BoardFixture.h"
@@ -377,4 +378,64 @@ TEST_F(BoardGame, DealtLetterFrequenciesFollowTheWeightsWithoutTheLastLetter)
         EXPECT_EQ(seen.size(), w.size());
         EXPECT_EQ(n, 40000);
     }
+}
+
+TEST_F(BoardGame, PictureClickReportsADamagedSoundFileAndAMissingDevice)
+{
+    Start();
+    struct Case {
+        const char* what;
+        std::string file;   // karmapom.wav, or nothing
+        bool device;
+        const char* message;
+    };
+    const std::string done = Resource("DONE");
+    const Case cases[] = {
+        {"damaged", done.substr(0, done.size() / 2), true, TMediaPlayer::CannotPlayMessage},
+        {"no wave at all", "RIFF", true, TMediaPlayer::CannotPlayMessage},
+        {"no sound device", done, false, TMediaPlayer::NoDeviceMessage},
+        {"missing", "", true, TMediaPlayer::FileNotFoundMessage},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(dir / "karmapom.wav");
+        if (!c.file.empty()) dir.write("karmapom.wav", c.file);
+        h.host.waveOutput = c.device;
+        h.host.boxes.clear();
+        h.app->Dispatch([&] { f1->ProgramIcon->Click(); });
+        ASSERT_EQ(h.host.boxes.size(), 1u) << c.what;
+        EXPECT_EQ(h.host.boxes[0].text, c.message) << c.what;
+        EXPECT_EQ(h.host.boxes[0].caption, "Vombels MiniKlavrint") << c.what;
+        EXPECT_FALSE(f1->MediaPlayer1->IsOpen()) << c.what;
+        EXPECT_TRUE(h.host.waves.empty()) << c.what;
+    }
+}
+
+TEST(BoardForms, NoFormVariableOutlivesItsForm)
+{
+    TempDir dir;
+    WriteEnglishLists(dir);
+    CurrentDirScope cwd(dir.path());
+    {
+        HeadlessApp h;
+        h.app->CreateForm<TForm1>();
+        h.app->CreateForm<TForm2>();
+        h.app->CreateForm<TForm3>();
+        h.app->CreateForm<TAboutBox>();
+        h.app->CreateForm<TPasswordDlg>();
+        h.app->CreateForm<TNewPassDlg>();
+        EXPECT_TRUE(Form1 && Form2 && Form3 && AboutBox && PasswordDlg && NewPassDlg);
+        // A second password dialog leaves the variable on the newest; the first
+        // one going does not clear it.
+        auto* first = PasswordDlg;
+        auto* second = h.app->CreateForm<TPasswordDlg>();
+        EXPECT_EQ(PasswordDlg, second);
+        delete first;
+        EXPECT_EQ(PasswordDlg, second);
+    }
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(Form3, nullptr);
+    EXPECT_EQ(AboutBox, nullptr);
+    EXPECT_EQ(PasswordDlg, nullptr);
+    EXPECT_EQ(NewPassDlg, nullptr);
 }

@@ -44,10 +44,12 @@ public:
     std::vector<TForm*> modals;      // every RunModal, in order
     std::vector<TWinControl*> focus; // every FocusChanged
     bool quit = false;
-    // Playing a wave that must be waited for adds its length here (milliseconds).
+    // Playing a wave that must be waited for adds the time it blocks here
+    // (milliseconds): its length, at most MaxWaveWaitMs.
     long long waitedMs = 0;
-    // Whether a wave device is there (the media player opens only then); StopWave calls.
-    bool waveDevice = true;
+    // Whether there is a sound device (the media player's open needs one).
+    bool waveOutput = true;
+    // StopWave calls (the media player's Close ending a play not waited for).
     int waveStops = 0;
 
     // Runs while a form is shown modally; it should end the form (set a modal
@@ -74,7 +76,7 @@ public:
     void FocusChanged(TWinControl* control) override { focus.push_back(control); }
     void PlayWave(std::string_view riffBytes, bool wait) override;
     void StopWave() override { ++waveStops; }
-    bool WaveDeviceAvailable() override { return waveDevice; }
+    bool HasWaveOutput() override { return waveOutput; }
     void PlaySystemSound(std::string_view name) override { systemSounds.emplace_back(name); }
     void ShowHelp(std::string_view helpFile, int command, long data) override
     {
