@@ -288,7 +288,7 @@ void TPlinteForm::oxButton1Click(TObject*)
 {
     // Never clicked in play: the button is hidden and no code clicks it.
     Memo1->Lines().Clear();
-    for (const AnsiString& word : ListBox1->Items().Items()) Memo1->Lines().Add(word);
+    Memo1->Lines().SetText(ListBox1->Items().Text());
 }
 
 // ---------------------------------------------------------------- languages
