@@ -1,8 +1,6 @@
 // The settings file plint.ini, the interface texts of the three forms, the
 // language popup menu and the re-applying of the saved languages.
 
-#include <sys/stat.h>
-
 #include "board/Passwords.h"
 
 #include "tests/grid/GridFixture.h"
@@ -117,21 +115,22 @@ TEST_F(Languages, AMissingKeyShowsErrorAndAMissingFileChangesNoText)
 
 TEST_F(Languages, AWordListChoiceIsSavedAndSurvivesARestart)
 {
-    dir.write("2bogstav.wdl", "ØL\r\n");
-    dir.write("3bogstav.wdl", "BÅD\r\nSOL\r\nHUS\r\n");
+    dir.write("2bogstav.wdl", ansi("ØL\r\n"));
+    dir.write("3bogstav.wdl", ansi("BÅD\r\nSOL\r\nHUS\r\n"));
     Settings("German", "English");
     Start();
-    int draws = 0;
+    int draws = 0, cell = 0;
     SetRandomSource([&](int n) {
-        if (n != 9) ++draws;
-        return n > 1 ? 1 : 0;
+        if (n == 9) return cell++ % 9;
+        ++draws;
+        return 1;
     });
     f->Get<TMenuItem>("Dansk2")->Click();
     EXPECT_EQ(Ini("Sprog", "Lists"), "Danish");
     EXPECT_EQ(Ini("Sprog", "Sprog"), "German");
     EXPECT_TRUE(f->WordListDanish && f->SavedListDanish);
     EXPECT_EQ(utf8(f->SprogLab->Caption()), "Wörter auf Dänisch");
-    EXPECT_EQ(Items(*f->ListBox2), (std::vector<std::string>{"\xC3\x98L"}));
+    EXPECT_EQ(Items(*f->ListBox2), (std::vector<std::string>{"ØL"}));
     // Three rounds in a row: three draws, one line each from the fresh pools.
     EXPECT_EQ(draws, 3);
 
@@ -193,12 +192,11 @@ TEST_F(Languages, TheLanguageButtonOpensThePopupMenuBesideIt)
 
 TEST_F(Languages, ASettingsFileThatCannotBeWrittenIsReported)
 {
-    // The program's directory is read-only: the new file cannot be made.
-    ::chmod((dir / "prog").c_str(), 0555);
-    if (::access((dir / "prog").c_str(), W_OK) == 0) GTEST_SKIP() << "running as root";
+    // A directory stands where the new file should go: it cannot be written.
+    std::filesystem::create_directory(dir / "prog" / "plint.ini");
     f->Show();
     const AnsiString path = PathToAnsi(dir / "prog" / "plint.ini");
     EXPECT_EQ(h.host.BoxTexts(), (std::vector<std::string>{kNotFound, "Unable to write to " + path}));
     EXPECT_EQ(f->LineCheck->Text(), "");
-    ::chmod((dir / "prog").c_str(), 0755);
+    EXPECT_EQ(f->LangEdit->Text(), "");
 }
