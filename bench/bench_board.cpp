@@ -1,5 +1,6 @@
 // Timings of the board game's hot paths: a full deal and a full round end with
-// the shipped word lists.
+// the shipped word lists; applying one interface language; and the stored-password
+// match, which is slow on purpose (the digest's iteration count).
 
 #include <benchmark/benchmark.h>
 
@@ -11,14 +12,22 @@
 #include "board/Klavredi.h"
 #include "board/Newpass.h"
 #include "board/Pasklavr.h"
+#include "board/Passwords.h"
+#include "platform/Files.h"
 #include "tests/support/HeadlessHost.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
+// The game in the shipped data folder, with its settings in a scratch program directory.
 struct Game {
-    Game()
+    Game() : programDir(ProgramDir())
     {
         std::filesystem::current_path(VOMBEL_SOURCE_DIR "/data");
+        for (const char* name : {"dansk.ini", "English.ini", "deutsch.ini"})
+            std::filesystem::copy_file(name, settings / name);
+        settings.write("vomklavr.ini", "[Sprog]\r\nSprog=English\r\nLists=English\r\n");
+        SetProgramDir(settings.path());
         app.app->CreateForm<TForm1>();
         app.app->CreateForm<TForm2>();
         app.app->CreateForm<TForm3>();
@@ -28,6 +37,9 @@ struct Game {
         app.host.modalScript = [](TForm& f) { f.SetModalResult(mrOk); };
         Form1->Show();
     }
+    ~Game() { SetProgramDir(programDir); }
+    TempDir settings;
+    std::filesystem::path programDir;
     HeadlessApp app;
 };
 
@@ -78,5 +90,28 @@ void BM_LoadWordLists(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadWordLists);
+
+// The 31 texts of the main form from English.ini, and the settings file written.
+void BM_ApplyEnglishTexts(benchmark::State& state)
+{
+    Game g;
+    for (auto _ : state) {
+        TForm3::ApplyEnglishTexts();
+        benchmark::DoNotOptimize(Form1->LangEd->Text());
+    }
+    if (Form1->LangEd->Text() != "English" || !g.app.host.boxes.empty())
+        state.SkipWithError("the English texts were not applied");
+}
+BENCHMARK(BM_ApplyEnglishTexts)->Unit(benchmark::kMicrosecond);
+
+// Matching the typed password against the default password's stored form.
+void BM_StoredPasswordMatch(benchmark::State& state)
+{
+    const AnsiString stored = DefaultPassword();
+    bool matched = true;
+    for (auto _ : state) matched = PasswordMatches("bolgu", stored) && matched;
+    if (!matched) state.SkipWithError("the default password did not match");
+}
+BENCHMARK(BM_StoredPasswordMatch)->Unit(benchmark::kMillisecond);
 
 }   // namespace

@@ -48,6 +48,12 @@ TForm1::TForm1(TComponent* owner) : TForm(owner)
     Bind("FeedEditChange", [this](TObject* s) { FeedEditChange(s); });
     Bind("EditN1Change", [this](TObject* s) { EditN1Change(s); });
     Bind("EditN6Change", [this](TObject* s) { EditN6Change(s); });
+    Bind("Dansk1Click", [this](TObject* s) { Dansk1Click(s); });
+    Bind("Engelsk1Click", [this](TObject* s) { Engelsk1Click(s); });
+    Bind("Tysk1Click", [this](TObject* s) { Tysk1Click(s); });
+    Bind("Dansk2Click", [this](TObject* s) { Dansk2Click(s); });
+    Bind("Engelsk2Click", [this](TObject* s) { Engelsk2Click(s); });
+    Bind("Tysk2Click", [this](TObject* s) { Tysk2Click(s); });
 
     ApplyLayout(Form1Layout);
 
@@ -356,4 +362,66 @@ void TForm1::ProgramIconClick(TObject*)
         throw;
     }
     MediaPlayer1->Close();
+}
+
+// ---------------------------------------------------------------- language menu
+
+// The menu items play no click sound.
+void TForm1::Dansk1Click(TObject*)
+{
+    // The name is set after the switch here, before it in the other two: after a
+    // failed Danish load ListLangEd still names the previous language.
+    TForm2::UseDanishWordLists();
+    ListLangEd->SetText("Danish");
+}
+
+void TForm1::Engelsk1Click(TObject*)
+{
+    ListLangEd->SetText("English");
+    TForm2::UseEnglishWordLists();
+}
+
+void TForm1::Tysk1Click(TObject*)
+{
+    ListLangEd->SetText("German");
+    TForm2::UseGermanWordLists();
+}
+
+void TForm1::Dansk2Click(TObject*)
+{
+    SetDanishUserLanguage();
+}
+
+void TForm1::Engelsk2Click(TObject*)
+{
+    SetEnglishUserLanguage();
+}
+
+void TForm1::Tysk2Click(TObject*)
+{
+    SetGermanUserLanguage();
+}
+
+void TForm1::SetDanishUserLanguage()
+{
+    UserLanguageDanish = true;
+    UserLanguageEnglish = false;
+    UserLanguageGerman = false;
+    Form3->oxButton1->Click();
+}
+
+void TForm1::SetEnglishUserLanguage()
+{
+    UserLanguageDanish = false;
+    UserLanguageEnglish = true;
+    UserLanguageGerman = false;
+    Form3->oxButton3->Click();
+}
+
+void TForm1::SetGermanUserLanguage()
+{
+    UserLanguageDanish = false;
+    UserLanguageEnglish = false;
+    UserLanguageGerman = true;
+    Form3->oxButton2->Click();
 }

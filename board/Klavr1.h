@@ -90,6 +90,13 @@ public:
     void FeedEditChange(TObject* sender);
     void EditN1Change(TObject* sender);
     void EditN6Change(TObject* sender);
+    // the language popup: game language (SpilSprog1), interface language (BrugerSprog1)
+    void Dansk1Click(TObject* sender);
+    void Engelsk1Click(TObject* sender);
+    void Tysk1Click(TObject* sender);
+    void Dansk2Click(TObject* sender);
+    void Engelsk2Click(TObject* sender);
+    void Tysk2Click(TObject* sender);
 
     // ---- routines
     void NewGame();
@@ -97,6 +104,10 @@ public:
     void ShowTiles();
     void HideSelectedTile();
     void ScoreRound();
+    // Set the interface-language flags and apply the language through the hidden form.
+    void SetDanishUserLanguage();
+    void SetEnglishUserLanguage();
+    void SetGermanUserLanguage();
 
 private:
     void PlayClick();

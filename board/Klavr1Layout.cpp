@@ -139,16 +139,16 @@ const TControlLayout kControls[] = {
 
 const std::string_view kPopupMenus[] = {"PopupMenu1"};
 
-// The language items get their handlers with the language routines.
+// SpilSprog1: the game language; BrugerSprog1: the interface language.
 const TMenuItemLayout kMenus[] = {
     {.name = "SpilSprog1", .parent = "PopupMenu1", .caption = "SpilleSprog"},
-    {.name = "Dansk1", .parent = "SpilSprog1", .caption = "Dansk"},
-    {.name = "Engelsk1", .parent = "SpilSprog1", .caption = "Engelsk"},
-    {.name = "Tysk1", .parent = "SpilSprog1", .caption = "Tysk"},
+    {.name = "Dansk1", .parent = "SpilSprog1", .caption = "Dansk", .onClick = "Dansk1Click"},
+    {.name = "Engelsk1", .parent = "SpilSprog1", .caption = "Engelsk", .onClick = "Engelsk1Click"},
+    {.name = "Tysk1", .parent = "SpilSprog1", .caption = "Tysk", .onClick = "Tysk1Click"},
     {.name = "BrugerSprog1", .parent = "PopupMenu1", .caption = "BrugerSprog"},
-    {.name = "Dansk2", .parent = "BrugerSprog1", .caption = "Dansk"},
-    {.name = "Engelsk2", .parent = "BrugerSprog1", .caption = "Engelsk"},
-    {.name = "Tysk2", .parent = "BrugerSprog1", .caption = "Tysk"},
+    {.name = "Dansk2", .parent = "BrugerSprog1", .caption = "Dansk", .onClick = "Dansk2Click"},
+    {.name = "Engelsk2", .parent = "BrugerSprog1", .caption = "Engelsk", .onClick = "Engelsk2Click"},
+    {.name = "Tysk2", .parent = "BrugerSprog1", .caption = "Tysk", .onClick = "Tysk2Click"},
 };
 
 }   // namespace

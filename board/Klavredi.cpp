@@ -3,7 +3,9 @@
 #include <array>
 #include <vector>
 
+#include "board/Iniklavr.h"
 #include "board/Klavr1.h"
+#include "platform/IniFiles.h"
 #include "platform/Layout.h"
 #include "platform/Random.h"
 
@@ -324,6 +326,85 @@ void TForm2::LoadWordLists()
     // their new contents, it and the later ones their old, and nothing is dealt.
     for (int i = 0; i < 4; ++i) F().ListBox(i + 1)->Items().LoadFromFile(names[static_cast<std::size_t>(i)]);
     DealLetters();
+}
+
+// ---------------------------------------------------------------- game language
+
+namespace {
+
+struct LanguageButton {
+    TColor face;
+    TColor text;
+    // The caption under a Danish, an English and a German interface.
+    const char* danish;
+    const char* english;
+    const char* german;
+};
+
+// The interface-text routines write the same captions with two small differences
+// (see TForm3); the game-language switch leaves these.
+const LanguageButton& ButtonFor(TGameLanguage language)
+{
+    static const LanguageButton danish{clRed, clWhite, "D||A||N||S||K||", "D||A||N||I||S||H",
+                                       "D||Ä||N||I||S||C||H"};
+    static const LanguageButton english{clBlue, clWhite, "E||N||G||E||L||S||K", "E||N||G||L||I||S||H",
+                                        "E||N||G||L||I||S||C||H"};
+    // "T||Y||S||K|| || " ends in two lines of one blank each, as designed.
+    static const LanguageButton german{clBlack, clYellow, "T||Y||S||K|| || ", "G||E||R||M||A||N",
+                                       "D||E||U||T||S||C||H"};
+    switch (language) {
+    case TGameLanguage::Danish: return danish;
+    case TGameLanguage::German: return german;
+    case TGameLanguage::English: break;
+    }
+    return english;
+}
+
+std::string_view LanguageName(TGameLanguage language)
+{
+    switch (language) {
+    case TGameLanguage::Danish: return "Danish";
+    case TGameLanguage::German: return "German";
+    case TGameLanguage::English: break;
+    }
+    return "English";
+}
+
+}   // namespace
+
+void TForm2::SelectGameLanguage(TGameLanguage language, bool saveInSettings)
+{
+    ClearTiles();
+    F().GameLanguageDanish = language == TGameLanguage::Danish;
+    F().GameLanguageEnglish = language == TGameLanguage::English;
+    F().GameLanguageGerman = language == TGameLanguage::German;
+    if (saveInSettings) TIniFile(PathToAnsi(SettingsIniPath())).WriteString("Sprog", "Lists", LanguageName(language));
+    LoadWordLists();
+
+    const LanguageButton& b = ButtonFor(language);
+    const AnsiString& ui = F().LangEd->Text();
+    if (ui == "Danish") F().SprogKnap->SetCaption(ansi(b.danish));
+    if (ui == "German") F().SprogKnap->SetCaption(ansi(b.german));
+    if (ui == "English") F().SprogKnap->SetCaption(ansi(b.english));
+    F().SprogKnap->SetColor(b.face);
+    TFont font = F().SprogKnap->Font();
+    font.Color = b.text;
+    F().SprogKnap->SetFont(font);
+}
+
+void TForm2::UseDanishWordLists()
+{
+    SelectGameLanguage(TGameLanguage::Danish, true);
+}
+
+void TForm2::UseEnglishWordLists()
+{
+    SelectGameLanguage(TGameLanguage::English, true);
+}
+
+void TForm2::UseGermanWordLists()
+{
+    SelectGameLanguage(TGameLanguage::German, true);
 }
 
 // ---------------------------------------------------------------- the editor's layout

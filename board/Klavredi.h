@@ -56,6 +56,15 @@ public:
     // ---- word lists
     static void LoadWordLists();
 
+    // ---- game language: clear the tiles, set the flags, save the choice in the
+    // settings file (key Lists), load the lists and deal, set the language button.
+    static void UseDanishWordLists();
+    static void UseEnglishWordLists();
+    static void UseGermanWordLists();
+    // The same for any language; with saveInSettings false the settings file is
+    // not written (the start-up default for a saved name that is no language).
+    static void SelectGameLanguage(TGameLanguage language, bool saveInSettings);
+
     // The game language the flags select (Danish, German, English tested in
     // this order). Before any language has been applied it is English.
     static TGameLanguage CurrentGameLanguage();

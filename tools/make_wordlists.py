@@ -28,6 +28,11 @@ Two more rules drop what the sources list in lower case but what is not a word:
         (km, kg, cm, ft, bzw, lkw) and left out.
     English: Roman numerals (ii, xiv, clxi) are left out, except MI, MIX and XI, which are
         words as well.
+    English, German: a 2-letter word is taken only when it is in TWO_LETTER_WORDS, a short
+        list of the 2-letter words a child knows; the rest that the sources list in lower
+        case are abbreviations, symbols and letter names (cu, yd, yr, em, nu; ca, co, sa).
+    English, German: a short list of 3-letter abbreviations that have a vowel (ABBREVIATIONS:
+        etc, adj, hwy; usw, okt, tel) is left out.
 
 Words are upper-cased letter by letter (ß has no capital and stays ß, as the Windows
 ANSI upper-casing leaves byte 0xDF), made unique, sorted by their code page 1252 bytes
@@ -71,10 +76,39 @@ BLOCKED = {
                 "DICK", "DICKS", "DIKE", "DIKES", "DILDO", "DYKE", "DYKES", "FAG", "FAGS",
                 "FUCK", "FUCKS", "GOOK", "GOOKS", "HOMO", "JAP", "JAPS", "KIKE", "KIKES",
                 "NAZI", "NAZIS", "PISS", "PORN", "PORNO", "PRICK", "SHIT", "SHITS",
-                "SLUT", "SLUTS", "SPIC", "SPICS", "TIT", "TITS", "TWAT", "WANK", "WHORE",
+                "SLUT", "SLUTS", "SPIC", "SPICS", "TIT", "TITS", "TWAT", "WANK", "WHORE", "CUM",
                 "WOP", "WOPS", "CHINK", "DAGO", "DAGOS", "PUSSY", "TURD", "TURDS"},
     "German": {"ARSCH", "FICK", "FICKE", "FICKT", "FOTZE", "HURE", "HUREN", "KACKE",
                "MÖSE", "NAZI", "NAZIS", "NEGER", "PISSE", "TITTE", "WICHS"},
+}
+
+
+# The 2-letter words a child may be marked right for. The sources list many 2-letter
+# entries in lower case that are abbreviations, symbols, letter names or rare loans
+# (English cu, yd, yr, em, es, nu, xi; German ca, co, sa, ar), so a 2-letter word of
+# these languages is taken only when it is also in this list. Capitals, as in the files.
+TWO_LETTER_WORDS = {
+    "English": {"AH", "AM", "AN", "AS", "AT", "AW", "AX", "BE", "BY", "DO", "GO", "HA", "HE",
+                "HI", "IF", "IN", "IS", "IT", "MA", "ME", "MY", "NO", "OF", "OH", "ON", "OR",
+                "OW", "OX", "PA", "SO", "TO", "UH", "UM", "UP", "US", "WE"},
+    "German": {"AB", "AM", "AN", "AU", "Aß", "BÖ", "DA", "DU", "EH", "EI", "ER", "ES", "EX",
+               "HE", "HI", "IM", "IN", "JA", "JE", "OB", "OH", "PO", "SO", "TU", "UM", "WO",
+               "ZU", "ÖD", "ÖL"},
+}
+
+
+# 3-letter abbreviations that the sources list in lower case with a vowel, so that the
+# rules above keep them; a child would be marked right for them, and the 3-letter lists
+# are also the letter-grid game's pool of target words. Capitals, as in the files.
+ABBREVIATIONS = {
+    "Danish": set(),
+    "English": {"ADJ", "ADV", "AMT", "AVG", "CAL", "CIS", "COL", "DOZ", "DPI", "EDS", "EMS",
+                "ESP", "EST", "ETC", "GOV", "HES", "HOS", "HWY", "IDS", "INC", "IND", "INT",
+                "LAT", "LIB", "MED", "MEG", "MES", "MIN", "NEG", "NOS", "OBJ", "PIS", "POL",
+                "REV", "RTE", "SEC", "TEL", "VAR", "VIZ", "VOL", "XOR", "YRS"},
+    "German": {"ABK", "ABT", "ANM", "ANZ", "BDE", "BES", "BEZ", "DEZ", "DIV", "DPI", "DTO",
+               "ECU", "EMS", "ESC", "ETC", "EXT", "FEB", "JAN", "JUL", "MIO", "NOV", "OKT",
+               "SEK", "TEL", "USW", "XON"},
 }
 
 
@@ -120,6 +154,10 @@ def word_form(entry, lang):
     form = "".join(lang.to_capital.get(c, c) for c in entry)
     if form in BLOCKED[lang.name]:
         return None  # not for a children's game
+    if form in ABBREVIATIONS[lang.name]:
+        return None  # an abbreviation (etc, adj, usw)
+    if len(form) == 2 and lang.name in TWO_LETTER_WORDS and form not in TWO_LETTER_WORDS[lang.name]:
+        return None  # an abbreviation, symbol or rare word, not a child's word
     if (lang.drop_roman_numerals and ROMAN_NUMERAL.fullmatch(form)
             and form not in ROMAN_NUMERALS_KEPT):
         return None  # a number, not a word

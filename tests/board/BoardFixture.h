@@ -1,6 +1,7 @@
 #pragma once
-// The board game with all its forms on the headless host, in a scratch current
-// directory that holds small word lists.
+// The board game with all its forms on the headless host, in a scratch directory
+// that is both the current directory (small word lists) and the program's
+// directory (the shipped interface-text files and a settings file naming English).
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "board/Klavredi.h"
 #include "board/Newpass.h"
 #include "board/Pasklavr.h"
+#include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "tests/support/HeadlessHost.h"
@@ -28,11 +30,27 @@ inline void WriteEnglishLists(const TempDir& dir)
     dir.write("5letters.wdl", "TENTS\r\n");
 }
 
+// A settings file as the game writes it, with both languages given.
+inline std::string SettingsFile(std::string_view ui, std::string_view lists)
+{
+    return "[Sprog]\r\nSprog=" + std::string(ui) + "\r\nLists=" + std::string(lists) + "\r\n";
+}
+
+// Copies a shipped file from the data folder into dir.
+inline void CopyShipped(const TempDir& dir, std::string_view name)
+{
+    std::filesystem::copy_file(std::filesystem::path(VOMBEL_SOURCE_DIR) / "data" / std::string(name),
+                               dir / name, std::filesystem::copy_options::overwrite_existing);
+}
+
 class BoardGame : public ::testing::Test {
 protected:
-    BoardGame() : cwd_(dir.path())
+    BoardGame() : cwd_(dir.path()), programDir_(ProgramDir())
     {
+        SetProgramDir(dir.path());
         WriteEnglishLists(dir);
+        for (const char* name : {"dansk.ini", "English.ini", "deutsch.ini"}) CopyShipped(dir, name);
+        dir.write("vomklavr.ini", SettingsFile("English", "English"));
         SetRandomSource({});
         RandSeed(12345);
         auto* app = h.app;
@@ -45,7 +63,11 @@ protected:
         app->CreateForm<TNewPassDlg>();
         SetHost(&h.host);
     }
-    ~BoardGame() override { SetRandomSource({}); }
+    ~BoardGame() override
+    {
+        SetRandomSource({});
+        SetProgramDir(programDir_);
+    }
 
     // Starts the program: the first activation applies the language, shows the
     // about box and starts a game.
@@ -149,4 +171,5 @@ protected:
 
 private:
     CurrentDirScope cwd_;
+    std::filesystem::path programDir_;
 };

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/IniFiles.h"
 #include "platform/SysUtils.h"
 
 #include "tests/board/BoardFixture.h"
@@ -168,6 +169,7 @@ TEST_F(BoardGame, NewBoardClearsTheBoardKeepsTilesAndScoresAndZeroesTheHighest)
 
 TEST_F(BoardGame, LanguagePopupOpensAtTheWindowsCornerPlusOffset)
 {
+    EXPECT_EQ(f1->PopupMenu1->Items().Items()[0]->Caption(), "SpilleSprog");   // as designed
     Start();
     f1->SetBounds({100, 60, 633, 369});
     f1->Get<TButton>("SprogKnap")->Click();
@@ -177,7 +179,8 @@ TEST_F(BoardGame, LanguagePopupOpensAtTheWindowsCornerPlusOffset)
     EXPECT_FALSE(f1->PopupMenu1->AutoPopup());
     auto& top = f1->PopupMenu1->Items().Items();
     ASSERT_EQ(top.size(), 2u);
-    EXPECT_EQ(top[0]->Caption(), "SpilleSprog");
+    // The English interface texts have replaced the designed caption.
+    EXPECT_EQ(top[0]->Caption(), TIniFile(PathToAnsi(dir / "English.ini")).ReadString("Form1", "SpilSprog1Caption", ""));
     EXPECT_EQ(top[1]->Items()[1]->Name(), "Engelsk2");
 }
 

@@ -102,3 +102,25 @@ TEST(ShippedWordLists, EachFileHoldsSortedUniqueCapitalWordsOfItsLength)
         }
     }
 }
+
+// A child is marked wrong for a word the list lacks and right for one it holds: the
+// short lists hold no abbreviations, symbols or letter names.
+TEST(ShippedWordLists, TheShortListsHoldNoAbbreviations)
+{
+    const std::pair<const char*, std::vector<const char*>> cases[] = {
+        {"2letters.wdl", {"CU", "YD", "YR", "EM", "ES", "EA", "CA", "NU", "XI", "MU", "OZ", "ID"}},
+        {"2buchst.wdl", {"CA", "CO", "SA", "EO", "AR", "XI", "PI"}},
+        {"3letters.wdl", {"ETC", "ADJ", "HWY", "YRS", "INC", "VIZ"}},
+        {"3buchst.wdl", {"USW", "OKT", "TEL", "ETC", "BEZ", "DTO"}},
+    };
+    for (const auto& [file, abbreviations] : cases) {
+        SCOPED_TRACE(file);
+        std::ifstream in(std::string(VOMBEL_SOURCE_DIR) + "/data/" + file, std::ios::binary);
+        ASSERT_TRUE(in.good());
+        std::vector<std::string> words;
+        for (std::string line; std::getline(in, line);) words.push_back(line.substr(0, line.find('\r')));
+        EXPECT_GE(words.size(), 25u);
+        for (const char* a : abbreviations)
+            EXPECT_EQ(std::count(words.begin(), words.end(), a), 0) << a;
+    }
+}

@@ -15,6 +15,7 @@
 #include "board/Klavredi.h"
 #include "board/Newpass.h"
 #include "board/Pasklavr.h"
+#include "platform/Files.h"
 #include "qt/QtHost.h"
 #include "tests/qt/QtTestHost.h"
 #include "tests/support/TempDir.h"
@@ -43,6 +44,12 @@ TEST(BoardWindow, MainWindowIsDrawnAsDesignedAndAnswersClicks)
     dir.write("4letters.wdl", "CATS\r\n");
     dir.write("5letters.wdl", "TENTS\r\n");
     CurrentDirScope cwd(dir.path());
+    // The program's directory: a settings file naming English and the English texts.
+    const std::filesystem::path programDir = ProgramDir();
+    SetProgramDir(dir.path());
+    dir.write("vomklavr.ini", "[Sprog]\r\nSprog=English\r\nLists=English\r\n");
+    std::filesystem::copy_file(std::filesystem::path(VOMBEL_SOURCE_DIR) / "data" / "English.ini",
+                               dir / "English.ini");
 
     auto* app = new TApplication();
     Application = app;
@@ -118,5 +125,6 @@ TEST(BoardWindow, MainWindowIsDrawnAsDesignedAndAnswersClicks)
     delete app;
     Application = nullptr;
     SetHost(nullptr);
+    SetProgramDir(programDir);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

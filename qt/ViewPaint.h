@@ -1,0 +1,51 @@
+#pragma once
+// What the views share in painting: the 3-D colours, edges, a label's or panel's
+// look and text, and picture resources.
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+
+#include <string_view>
+
+#include "platform/Controls.h"
+
+inline const QColor kLight(255, 255, 255);
+inline const QColor kDark(128, 128, 128);
+inline const QColor kBlack(0, 0, 0);
+inline const QColor kFace(192, 192, 192);
+
+// A 3-D edge of width w: top and left in tl, bottom and right in br. Returns the rect inside.
+QRect Edge(QPainter& p, QRect r, int w, const QColor& tl, const QColor& br);
+
+// Background, outer bevel and frame of a 3-D label or panel; returns the area inside.
+QRect PaintLook(QPainter& p, QRect r, const TLook& look, TColor color);
+
+// A caption in r with the look's alignment, word wrap and text effect (greyed when disabled).
+void PaintText(QPainter& p, QRect r, const QString& text, const TLook& look, const TFont& font,
+               bool enabled);
+
+// The pixels of a picture resource ("BITMAP", then "PNG"); null when missing.
+QImage PictureResource(std::string_view name);
+
+// Members that not every version of the controls has.
+template <class E>
+char PasswordCharOf(const E& e)
+{
+    if constexpr (requires { e.PasswordChar(); }) return e.PasswordChar();
+    else return 0;
+}
+template <class B>
+bool IsDefaultButton(const B& b)
+{
+    if constexpr (requires { b.Default(); }) return b.Default();
+    else return SameTextAZ(b.Kind(), "OK");
+}
+template <class B>
+bool IsCancelButton(const B& b)
+{
+    if constexpr (requires { b.Cancel(); }) return b.Cancel();
+    else return SameTextAZ(b.Kind(), "Cancel");
+}
