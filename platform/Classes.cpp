@@ -234,15 +234,98 @@ void TStringList::SetText(std::string_view text)
     Assign(SplitLines(text));
 }
 
+namespace {
+
+// Splits a file's text into lines as it is read, keeping at most `capacity` lines of
+// at most 255 characters each, so a load needs memory for what it keeps only. Stops
+// at a byte 26, and as soon as a line beyond the capacity begins.
+class LineReader {
+public:
+    explicit LineReader(std::size_t capacity) : capacity_(capacity) {}
+
+    // false once nothing more is to be read.
+    bool Feed(std::string_view chunk)
+    {
+        for (const char c : chunk) {
+            if (afterCR_) {
+                afterCR_ = false;
+                if (c == '\n')
+                    continue;   // the LF of a CR LF
+            }
+            if (c == '\x1A')
+                return false;   // the end of the text
+            if (c == '\r' || c == '\n') {
+                if (!Begin())
+                    return false;
+                End();
+                afterCR_ = c == '\r';
+                continue;
+            }
+            if (!inLine_) {
+                if (!Begin())
+                    return false;
+                inLine_ = true;
+            }
+            if (current_.size() < MaxShortString)
+                current_.push_back(c);
+        }
+        return true;
+    }
+
+    // The lines read; true in full when the file held no more than the capacity.
+    bool Finish()
+    {
+        if (!overflow_ && inLine_)
+            End();
+        return !overflow_;
+    }
+
+    std::vector<AnsiString> lines;
+
+private:
+    // A line begins: false when the list is full.
+    bool Begin()
+    {
+        if (inLine_)
+            return true;
+        if (lines.size() >= capacity_) {
+            overflow_ = true;
+            return false;
+        }
+        return true;
+    }
+    void End()
+    {
+        lines.push_back(std::move(current_));
+        current_.clear();
+        inLine_ = false;
+    }
+
+    std::size_t capacity_;
+    AnsiString current_;
+    bool inLine_ = false;
+    bool afterCR_ = false;
+    bool overflow_ = false;
+};
+
+}   // namespace
+
 void TStringList::LoadFromFile(std::string_view fileName)
 {
-    auto bytes = ReadFileBytes(ResolveFileName(fileName));
-    if (!bytes)
+    LineReader reader(static_cast<std::size_t>(MaxItems));
+    const FileReadError error = ReadFileChunks(ResolveFileName(fileName), MaxListFileBytes,
+                                               [&](std::string_view chunk) { return reader.Feed(chunk); });
+    if (error == FileReadError::TooLarge)
+        throw EFOpenError(FormatS("Cannot open file %s", fileName) + ": it is larger than "
+                          + ByteBoundText(MaxListFileBytes));
+    if (error != FileReadError::None)
         throw EFOpenError(FormatS("Cannot open file %s", fileName));
-    std::string_view text(*bytes);
-    if (const auto eof = text.find('\x1A'); eof != std::string_view::npos)
-        text = text.substr(0, eof);
-    Assign(SplitLines(text));
+    const bool whole = reader.Finish();
+    // A list larger than the list can hold keeps the lines added before it and then
+    // raises "Unable to insert a line" (Assign does both).
+    if (!whole)
+        reader.lines.emplace_back();
+    Assign(std::move(reader.lines));
 }
 
 void TStringList::SaveToFile(std::string_view fileName) const

@@ -376,10 +376,10 @@ void TMemo::SetText(std::string_view s)
 
 void TMemo::LoadFromFile(std::string_view fileName)
 {
-    auto bytes = ReadFileBytes(ResolveFileName(fileName));
-    if (!bytes) throw EFOpenError(FormatS("Cannot open file %s", fileName));
-    if (bytes->size() > MaxText) throw EInvalidOperation("Text greater than 32K");
-    lines_.SetText(*bytes);
+    FileBytes file = ReadFileLimited(ResolveFileName(fileName), MaxText);
+    if (file.error == FileReadError::TooLarge) throw EInvalidOperation("Text greater than 32K");
+    if (!file) throw EFOpenError(FormatS("Cannot open file %s", fileName));
+    lines_.SetText(file.bytes);
 }
 
 void TMemo::SaveToFile(std::string_view fileName) const

@@ -1,13 +1,14 @@
 #include "platform/Files.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <mutex>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/SysUtils.h"
 
@@ -127,35 +128,157 @@ AnsiString PathToAnsi(const fs::path& p)
     return ansi(p.string());
 }
 
-std::optional<std::string> ReadFileBytes(const fs::path& p)
+namespace {
+
+// Opens a file for reading without blocking and checks that it is a regular file of
+// at most maxBytes; the descriptor (or -1) and the error.
+int openRegular(const fs::path& p, std::size_t maxBytes, FileReadError& error)
 {
-    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
+    const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = FileReadError::CannotOpen;
+        return -1;
     }
-    std::string bytes;
-    if (st.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[65536];
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        error = FileReadError::CannotOpen;
+        return -1;
+    }
+    if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        error = FileReadError::TooLarge;
+        return -1;
+    }
+    error = FileReadError::None;
+    return fd;
+}
+
+}   // namespace
+
+FileReadError ReadFileChunks(const fs::path& p, std::size_t maxBytes,
+                             const std::function<bool(std::string_view)>& sink)
+{
+    FileReadError error;
+    const int fd = openRegular(p, maxBytes, error);
+    if (fd < 0)
+        return error;
+    std::vector<char> buf(65536);
+    std::size_t total = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+        const ssize_t n = ::read(fd, buf.data(), buf.size());
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            ::close(fd);
-            return std::nullopt;
+            error = FileReadError::ReadFailed;
+            break;
         }
         if (n == 0)
             break;
-        bytes.append(buf, static_cast<std::size_t>(n));
+        total += static_cast<std::size_t>(n);
+        if (total > maxBytes) {   // the file grew while it was read
+            error = FileReadError::TooLarge;
+            break;
+        }
+        if (!sink(std::string_view(buf.data(), static_cast<std::size_t>(n))))
+            break;
     }
     ::close(fd);
-    return bytes;
+    return error;
 }
+
+FileBytes ReadFileLimited(const fs::path& p, std::size_t maxBytes)
+{
+    FileBytes result;
+    result.error = ReadFileChunks(p, maxBytes, [&](std::string_view chunk) {
+        result.bytes.append(chunk);
+        return true;
+    });
+    if (result.error != FileReadError::None)
+        result.bytes.clear();
+    return result;
+}
+
+std::optional<std::string> ReadFileBytes(const fs::path& p)
+{
+    FileBytes r = ReadFileLimited(p, MaxFileBytes);
+    if (!r)
+        return std::nullopt;
+    return std::move(r.bytes);
+}
+
+AnsiString ByteBoundText(std::size_t bytes)
+{
+    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0)
+        return IntToStr(static_cast<long>(bytes >> 20)) + " MB";
+    return IntToStr(static_cast<long>((bytes + 1023) >> 10)) + " KB";
+}
+
+namespace {
+
+// The user may change the file: it has a write permission bit (a read-only file is
+// refused also for the super-user, as the original platform refused it) and the
+// process may write it.
+bool mayWrite(const fs::path& p, const struct stat& st)
+{
+    return (st.st_mode & 0222) != 0 && ::access(p.c_str(), W_OK) == 0;
+}
+
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The one temporary file of a target, ".<name>.tmp" beside it, opened and locked
+// against another process saving the same file; -1 with errno set when it cannot be
+// had. A temporary file left by a save that was killed is taken over.
+int lockTemp(const fs::path& temp)
+{
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == ELOOP && attempt == 0 && ::unlink(temp.c_str()) == 0)
+                continue;   // a link in the temporary file's place is no save of ours
+            return -1;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return -1;
+            ::usleep(10000);   // another save of the same file is under way
+            continue;
+        }
+        // The file locked must still be the one of that name (the other save may
+        // have renamed it over its target meanwhile).
+        struct stat byFd {}, byName {};
+        if (::fstat(fd, &byFd) == 0 && ::lstat(temp.c_str(), &byName) == 0 && byFd.st_dev == byName.st_dev
+            && byFd.st_ino == byName.st_ino && S_ISREG(byFd.st_mode) && byFd.st_nlink == 1)
+            return fd;
+        ::close(fd);
+    }
+    errno = EBUSY;
+    return -1;
+}
+
+}   // namespace
 
 void WriteFileAtomic(const fs::path& target, std::string_view bytes, std::string_view displayName)
 {
@@ -169,57 +292,53 @@ void WriteFileAtomic(const fs::path& target, std::string_view bytes, std::string
     }
     struct stat old {};
     const bool exists = ::stat(real.c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode))
+    if (exists && (!S_ISREG(old.st_mode) || !mayWrite(real, old)))
         createError(displayName);
 
-    // The new content goes to a fresh file beside the target.
-    static std::atomic<unsigned> counter{0};
     const fs::path dir = real.has_parent_path() ? real.parent_path() : fs::path(".");
-    fs::path temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        std::string name(1, '.');
-        name.append(real.filename().string())
-            .append(1, '.')
-            .append(std::to_string(::getpid()))
-            .append(1, '.')
-            .append(std::to_string(counter++))
-            .append(".tmp");
-        temp = dir / name;
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
+    const fs::path temp = dir / ("." + real.filename().string() + ".tmp");
+    const int fd = lockTemp(temp);
+    if (fd < 0) {
+        // A file the user may write in a folder where nothing can be created is
+        // written in place, as the original platform wrote every file.
+        if (exists && (errno == EACCES || errno == EPERM || errno == EROFS))
+            return WriteFileInPlace(real, bytes, displayName);
+        createError(displayName);
     }
+
+    // The new content goes to the temporary file, with the old file's permission
+    // bits (and owner, where the process may give it), then replaces the target.
+    const auto fail = [&](bool create) {
+        ::unlink(temp.c_str());
+        ::close(fd);
+        if (create)
+            createError(displayName);
+        throw EWriteError("Stream write error");
+    };
+    if (::ftruncate(fd, 0) != 0)
+        fail(true);
+    ::fchmod(fd, exists ? (old.st_mode & 07777) : newFileMode());
+    if (exists && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))
+        (void)::fchown(fd, old.st_uid, old.st_gid);
+    // A write that stops short (a full disk) leaves the old file as it was.
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
+        fail(false);
+    if (::rename(temp.c_str(), real.c_str()) != 0)
+        fail(true);
+    ::close(fd);   // the lock goes with it, after the rename
+}
+
+void WriteFileInPlace(const fs::path& target, std::string_view bytes, std::string_view displayName)
+{
+    const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         createError(displayName);
-    if (exists)
-        ::fchmod(fd, old.st_mode & 07777);
-
-    // A write that stops short (a full disk) leaves the old file as it was.
-    const auto writeError = [&] {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        ::unlink(temp.c_str());
-        return EWriteError("Stream write error");
-    };
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            throw writeError();
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0)
-        throw writeError();
-    if (::close(fd) != 0) {
-        ::unlink(temp.c_str());
-        throw EWriteError("Stream write error");
-    }
-    if (::rename(temp.c_str(), real.c_str()) != 0) {
-        ::unlink(temp.c_str());
         createError(displayName);
     }
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !written)
+        throw EWriteError("Stream write error");
 }

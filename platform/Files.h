@@ -3,7 +3,9 @@
 // letter case, bare names resolved against the current directory, the program's
 // own files found in the directory of the running executable.
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,11 +29,57 @@ fs::path ResolveFileName(std::string_view name, const fs::path& base = {});
 // A path as a platform string (code page 1252), for messages.
 AnsiString PathToAnsi(const fs::path& p);
 
-// Whole-file reading; nullopt when the file cannot be opened.
+// Byte bounds of the files the programs read, far above any real file of its kind;
+// a larger file is refused. A word list stops reading once the list is full, long
+// before its bound (a full list of five-letter words is under 250 KB).
+inline constexpr std::size_t MaxListFileBytes = 64u << 20;   // word lists, pool lists
+inline constexpr std::size_t MaxIniFileBytes = 1u << 20;     // settings, interface texts, passwords
+inline constexpr std::size_t MaxWaveFileBytes = 16u << 20;   // sound files
+inline constexpr std::size_t MaxHelpFileBytes = 4u << 20;    // help files
+// The bound ReadFileBytes applies when none is given.
+inline constexpr std::size_t MaxFileBytes = MaxListFileBytes;
+
+// Why a read gave no bytes.
+enum class FileReadError {
+    None,
+    CannotOpen,   // missing, not permitted, or not a regular file (a FIFO, a device, a directory)
+    TooLarge,     // more bytes than the bound
+    ReadFailed,   // an error while reading
+};
+
+// Reads a regular file whole, at most maxBytes. The file is opened without blocking
+// (a FIFO never hangs the program), and anything but a regular file is refused.
+struct FileBytes {
+    std::string bytes;
+    FileReadError error = FileReadError::None;
+    explicit operator bool() const { return error == FileReadError::None; }
+};
+FileBytes ReadFileLimited(const fs::path& p, std::size_t maxBytes);
+
+// Reads a regular file in chunks, handing each to sink until sink returns false (the
+// reader then stops at once) or the file ends. Refuses a file of more than maxBytes
+// before reading it.
+FileReadError ReadFileChunks(const fs::path& p, std::size_t maxBytes,
+                             const std::function<bool(std::string_view)>& sink);
+
+// Whole-file reading, bounded by MaxFileBytes; nullopt when the file cannot be
+// opened, is not a regular file or is too large.
 std::optional<std::string> ReadFileBytes(const fs::path& p);
+
+// "<size> MB" or "<size> KB", for messages about a bound.
+AnsiString ByteBoundText(std::size_t bytes);
 
 // Writes bytes beside the target and renames over it, so a failed save leaves the
 // old file as it was. Raises EFCreateError("Cannot create file <displayName>") when
 // the file cannot be created and EWriteError("Stream write error") when the write
 // stops short.
+//
+// A file without any write permission bit, or one the process may not write, is
+// refused with EFCreateError and stays as it was. The replaced file keeps its
+// permission bits. Each target has one temporary file, ".<name>.tmp": a save that
+// was killed leaves at most that one, and the next save takes it over. A file the
+// user may write in a folder where nothing can be created is written in place.
 void WriteFileAtomic(const fs::path& target, std::string_view bytes, std::string_view displayName);
+
+// Empties the file and writes bytes into it (no temporary file); the same errors.
+void WriteFileInPlace(const fs::path& target, std::string_view bytes, std::string_view displayName);

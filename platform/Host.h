@@ -38,8 +38,11 @@ public:
     virtual void FocusChanged(TWinControl* control) = 0;
 
     // Plays a complete RIFF WAVE file from memory. wait: return only when it has
-    // finished. No audio device means silence; never a hang.
+    // finished, or after MaxWaveWaitMs (platform/Wave.h) at most. No audio device
+    // means silence; never a hang.
     virtual void PlayWave(std::string_view riffBytes, bool wait) = 0;
+    // There is a device to play sound on (the media player's open needs one).
+    virtual bool HasWaveOutput() { return true; }
     // A named system sound, played without waiting.
     virtual void PlaySystemSound(std::string_view name) = 0;
     // The help system: show helpFile (a bare name) with a help command.

@@ -1,6 +1,7 @@
 #include "platform/IniFiles.h"
 
 #include <optional>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -100,6 +101,33 @@ Found find(const std::vector<AnsiString>& lines, std::string_view section, std::
     return f;
 }
 
+// The lines of an INI file, without a leading UTF-8 byte-order mark (which a modern
+// editor may put there); bom tells whether there was one.
+std::vector<AnsiString> iniLines(std::string_view bytes, bool& bom)
+{
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    bom = bytes.substr(0, mark.size()) == mark;
+    if (bom)
+        bytes.remove_prefix(mark.size());
+    return SplitLines(bytes);
+}
+
+// The file's bytes; nullopt when it does not exist (or may not be read). Anything
+// but a regular file, and a file beyond the bound, raises the open error.
+std::optional<std::string> readIni(const fs::path& path, std::string_view fileName)
+{
+    FileBytes file = ReadFileLimited(path, MaxIniFileBytes);
+    if (file)
+        return std::move(file.bytes);
+    if (file.error == FileReadError::TooLarge)
+        throw EFOpenError(FormatS("Cannot open file %s", fileName) + ": it is larger than "
+                          + ByteBoundText(MaxIniFileBytes));
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw EFOpenError(FormatS("Cannot open file %s", fileName));
+    return std::nullopt;
+}
+
 }   // namespace
 
 TIniFile::TIniFile(std::string_view fileName) : fileName_(fileName) {}
@@ -107,10 +135,11 @@ TIniFile::TIniFile(std::string_view fileName) : fileName_(fileName) {}
 AnsiString TIniFile::ReadString(std::string_view section, std::string_view ident,
                                 std::string_view def) const
 {
-    const auto bytes = ReadFileBytes(ResolveFileName(fileName_));
+    const auto bytes = readIni(ResolveFileName(fileName_), fileName_);
     if (!bytes)
         return ShortString(def);
-    const std::vector<AnsiString> lines = SplitLines(*bytes);
+    bool bom = false;
+    const std::vector<AnsiString> lines = iniLines(*bytes, bom);
     const Found f = find(lines, section, ident);
     if (!f.key)
         return ShortString(def);
@@ -125,12 +154,13 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident, std
 {
     const fs::path path = ResolveFileName(fileName_);
     std::vector<AnsiString> lines;
+    bool bom = false;
     std::error_code ec;
     if (fs::exists(fs::symlink_status(path, ec))) {
-        auto bytes = ReadFileBytes(path);
-        if (!bytes)
+        const FileBytes file = ReadFileLimited(path, MaxIniFileBytes);
+        if (!file)
             throw EIniFileException(FormatS("Unable to write to %s", fileName_));
-        lines = SplitLines(*bytes);
+        lines = iniLines(file.bytes, bom);
     }
 
     const Found f = find(lines, section, ident);
@@ -149,7 +179,8 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident, std
         lines.push_back(AnsiString(ident) + "=" + AnsiString(value));
     }
 
-    AnsiString text;
+    // The mark, when the file had one, stays where it was.
+    AnsiString text = bom ? "\xEF\xBB\xBF" : "";
     for (const auto& line : lines) {
         text += line;
         text += "\r\n";

@@ -3,19 +3,20 @@
 #include "platform/Files.h"
 #include "platform/Host.h"
 #include "platform/SysUtils.h"
+#include "platform/Wave.h"
 
 void TMediaPlayer::Open()
 {
     wait_ = false;   // the wait setting holds for the next command only
     if (open_) Close();
-    auto bytes = ReadFileBytes(ResolveFileName(fileName_));
-    if (!bytes) {
-        throw EMCIDeviceError(
-            "Cannot find the specified file. Make sure the path and filename are correct.");
-    }
-    if (bytes->size() < 12 || bytes->compare(0, 4, "RIFF") != 0 || bytes->compare(8, 4, "WAVE") != 0)
-        throw EMCIDeviceError("The specified file cannot be played on the specified MCI device.");
-    data_ = std::move(*bytes);
+    FileBytes file = ReadFileLimited(ResolveFileName(fileName_), MaxWaveFileBytes);
+    if (file.error == FileReadError::TooLarge)
+        throw EMCIDeviceError(AnsiString(CannotPlayMessage) + " The file is larger than "
+                              + ByteBoundText(MaxWaveFileBytes) + ".");
+    if (!file) throw EMCIDeviceError(FileNotFoundMessage);
+    if (!ParseWave(file.bytes)) throw EMCIDeviceError(CannotPlayMessage);
+    if (!Host().HasWaveOutput()) throw EMCIDeviceError(NoDeviceMessage);
+    data_ = std::move(file.bytes);
     open_ = true;
 }
 

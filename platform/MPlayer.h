@@ -16,8 +16,18 @@ public:
     bool Wait() const { return wait_; }
     void SetWait(bool w) { wait_ = w; }
 
+    // The device's messages.
+    static constexpr const char* FileNotFoundMessage =
+        "Cannot find the specified file. Make sure the path and filename are correct.";
+    static constexpr const char* CannotPlayMessage =
+        "The specified file cannot be played on the specified MCI device.";
+    static constexpr const char* NoDeviceMessage =
+        "There is no wave output device installed on your system.";
+
     // Opens the device on FileName (a bare name is resolved in the current directory).
-    // A missing or unreadable file raises EMCIDeviceError with the device's message.
+    // A missing file, or anything but a regular one, raises EMCIDeviceError with
+    // FileNotFoundMessage; a file that is no playable wave (or is larger than
+    // MaxWaveFileBytes) CannotPlayMessage; no sound device NoDeviceMessage.
     void Open();
     // Plays the opened file; with Wait set, returns when it has finished.
     void Play();

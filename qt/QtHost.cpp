@@ -9,6 +9,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/Dialogs.h"
@@ -19,6 +20,17 @@
 #include "qt/QtViews.h"
 
 namespace {
+// The most characters in a row without a blank or line break.
+qsizetype LongestWord(const QString& text)
+{
+    qsizetype longest = 0, run = 0;
+    for (QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
 void Raise(QWidget& w)
 {
     // The offscreen platform (the tests) has no stacking order to change.
@@ -198,6 +210,11 @@ void QtHost::PlayWave(std::string_view riffBytes, bool wait)
     sound_->Play(riffBytes, wait);
 }
 
+bool QtHost::HasWaveOutput()
+{
+    return QtSound::HasOutput();
+}
+
 void QtHost::PlaySystemSound(std::string_view name)
 {
     sound_->PlaySystem(name);
@@ -218,15 +235,29 @@ void QtHost::ShowHelp(std::string_view helpFile, int command, long data)
     }
     fs::path path = ResolveFileName(helpFile);
     help_->setWindowTitle(ToQString(helpFile));
-    auto bytes = ReadFileBytes(path);
-    if (!bytes || fs::is_directory(path)) {
+    // A FIFO or device in the help file's place is no help file; a file beyond the
+    // bound is refused before it is read.
+    FileBytes file = ReadFileLimited(path, MaxHelpFileBytes);
+    // The old text goes first, so that a change of the wrap mode lays out nothing.
+    help_->clear();
+    if (file.error == FileReadError::TooLarge) {
+        help_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        help_->setPlainText(QStringLiteral("The help file %1 is larger than %2.")
+                                .arg(ToQString(helpFile), ToQString(ByteBoundText(MaxHelpFileBytes))));
+    } else if (!file) {
         // The help window reports a missing file itself.
+        help_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         help_->setPlainText(QStringLiteral("Cannot find the help file %1.").arg(ToQString(helpFile)));
     } else {
+        const std::string& bytes = file.bytes;
         // Our help files are HTML; UTF-8 when they decode as such, else code page 1252.
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString text = decoder.decode(QByteArrayView(bytes->data(), static_cast<qsizetype>(bytes->size())));
-        if (decoder.hasError()) text = ToQString(*bytes);
+        QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        if (decoder.hasError()) text = ToQString(bytes);
+        // Laying out a very long word at word boundaries takes Qt minutes; such a
+        // text wraps anywhere instead, and opens at once.
+        help_->setWordWrapMode(LongestWord(text) > 1000 ? QTextOption::WrapAnywhere
+                                                        : QTextOption::WrapAtWordBoundaryOrAnywhere);
         help_->setSearchPaths({QString::fromStdString(path.parent_path().string())});
         if (text.contains(QLatin1Char('<'))) help_->setHtml(text);
         else help_->setPlainText(text);

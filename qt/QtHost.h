@@ -44,9 +44,14 @@ public:
     std::optional<AnsiString> OpenFileDialog(const TOpenDialog& dialog) override;
     void FocusChanged(TWinControl* control) override;
     void PlayWave(std::string_view riffBytes, bool wait) override;
+    bool HasWaveOutput() override;
     void PlaySystemSound(std::string_view name) override;
     void ShowHelp(std::string_view helpFile, int command, long data) override;
     TPoint FormScreenPos(const TForm& form) override;
+
+    // Forgets that the program was asked to end, so that another application object
+    // can run on this host (the tests run one after another on one host).
+    void ClearQuit() { quitting_ = false; }
 
     // The window of a form (nullptr before it was first shown) and the widget of a control.
     QWidget* WindowOf(const TForm& form) const;

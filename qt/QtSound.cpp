@@ -19,17 +19,6 @@
 
 namespace {
 
-std::uint32_t Le32(std::string_view b, std::size_t at)
-{
-    return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8 |
-           std::uint32_t(std::uint8_t(b[at + 2])) << 16 | std::uint32_t(std::uint8_t(b[at + 3])) << 24;
-}
-
-std::uint16_t Le16(std::string_view b, std::size_t at)
-{
-    return std::uint16_t(std::uint8_t(b[at]) | std::uint8_t(b[at + 1]) << 8);
-}
-
 void PutLe32(std::string& s, std::uint32_t v)
 {
     for (int i = 0; i < 4; ++i) s.push_back(char((v >> (8 * i)) & 0xFF));
@@ -92,50 +81,6 @@ std::string RiffOf(const std::string& samples, int rate)
 
 } // namespace
 
-long long QtSound::Wave::DurationMs() const
-{
-    const long long bytesPerSecond = (long long)sampleRate * channels * (bitsPerSample / 8);
-    if (bytesPerSecond <= 0) return 0;
-    return (long long)samples.size() * 1000 / bytesPerSecond;
-}
-
-std::optional<QtSound::Wave> QtSound::ParseWave(std::string_view b)
-{
-    if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE") return std::nullopt;
-    // The RIFF size field bounds the chunks, but never beyond the bytes we have.
-    const std::size_t end = std::min<std::size_t>(b.size(), std::size_t(Le32(b, 4)) + 8);
-    std::optional<Wave> fmt;
-    std::optional<std::string_view> data;
-    std::size_t pos = 12;
-    while (pos + 8 <= end && !(fmt && data)) {
-        const std::string_view id = b.substr(pos, 4);
-        const std::size_t len = Le32(b, pos + 4);
-        const std::size_t body = pos + 8;
-        if (len > end - body) return std::nullopt;   // a chunk cut short: truncated file
-        if (id == "fmt ") {
-            if (len < 16) return std::nullopt;
-            Wave w;
-            const int tag = Le16(b, body);
-            w.channels = Le16(b, body + 2);
-            w.sampleRate = int(std::min<std::uint32_t>(Le32(b, body + 4), 1'000'000));
-            w.bitsPerSample = Le16(b, body + 14);
-            if (tag != 1 || w.channels < 1 || w.channels > 2 ||
-                (w.bitsPerSample != 8 && w.bitsPerSample != 16) || w.sampleRate < 1000 ||
-                w.sampleRate > 192000)
-                return std::nullopt;
-            fmt = w;
-        } else if (id == "data") {
-            data = b.substr(body, len);
-        }
-        pos = body + len + (len & 1);
-    }
-    if (!fmt || !data) return std::nullopt;
-    Wave w = *fmt;
-    const std::size_t frame = std::size_t(w.channels) * std::size_t(w.bitsPerSample / 8);
-    w.samples = data->substr(0, data->size() - data->size() % frame);
-    return w;
-}
-
 std::string QtSound::SystemSoundWave(std::string_view name)
 {
     std::vector<Note> notes;
@@ -165,18 +110,21 @@ struct QtSound::Playing {
     long long durationMs = 0;
     QEventLoop* waiting = nullptr;
 
-    // Every sample has gone to the device, the sound's time has passed, and the
-    // device reports it played (a device that does not report it gets a little
-    // grace instead).
+    // Every sample has gone to the device and the sound's time has passed, and the
+    // device reports it played or has run dry (one that reports neither gets a
+    // little grace). The device's state alone does not say it: a sink that is fed
+    // from a buffer may stay active after the last sample.
     bool Finished() const
     {
         const auto s = sink->state();
         if (s == QAudio::StoppedState) return true;
-        if (s != QAudio::IdleState || !buffer.atEnd()) return false;
+        if (!buffer.atEnd()) return false;
         const long long elapsed = clock.elapsed();
         if (elapsed < durationMs) return false;
-        return sink->processedUSecs() / 1000 >= durationMs - 30 || elapsed >= durationMs + 150;
+        return s == QAudio::IdleState || sink->processedUSecs() / 1000 >= durationMs
+               || elapsed >= durationMs + graceMs;
     }
+    static constexpr long long graceMs = 100;
 };
 
 QtSound::QtSound() = default;
@@ -201,7 +149,7 @@ void QtSound::Play(std::string_view riffBytes, bool wait)
     const auto wave = ParseWave(riffBytes);
     if (!wave || wave->samples.empty() || !QCoreApplication::instance()) return;
 
-    if (QMediaDevices::audioOutputs().isEmpty()) return;
+    if (!HasOutput()) return;
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) return;
     QAudioFormat format;
@@ -259,7 +207,8 @@ void QtSound::Play(std::string_view riffBytes, bool wait)
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    deadline.start(int(raw->durationMs) + 500);
+    // However long the file says it is, the program waits MaxWaveWaitMs at most.
+    deadline.start(int(std::min(raw->durationMs + Playing::graceMs, MaxWaveWaitMs)));
 
     if (!raw->Finished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
 
@@ -269,9 +218,14 @@ void QtSound::Play(std::string_view riffBytes, bool wait)
     }
 }
 
+bool QtSound::HasOutput()
+{
+    return QCoreApplication::instance() && !QMediaDevices::audioOutputs().isEmpty();
+}
+
 void QtSound::PlaySystem(std::string_view name)
 {
-    if (QCoreApplication::instance() && QMediaDevices::audioOutputs().isEmpty()) {
+    if (QCoreApplication::instance() && !HasOutput()) {
         if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::beep();
         return;
     }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The project's one entry point.
 #   scripts/dev.sh run [vomklavr|plinte16]   install what is missing, build, start a game
-#   scripts/dev.sh test                      install what is missing, build, run every test
+#   scripts/dev.sh test                      install what is missing, build, run every test,
+#                                            then all of them again under AddressSanitizer
+#                                            and UBSan (build/asan)
 #   scripts/dev.sh bench                     optimised build, run the benchmarks
 #   scripts/dev.sh build                     install what is missing and build
 set -euo pipefail
@@ -25,7 +27,12 @@ case "${1:-}" in
     ;;
   test)
     setup
+    echo "== the test suite"
     ctest --preset dev
+    echo "== the test suite under AddressSanitizer and UBSan"
+    cmake --preset asan >/dev/null
+    cmake --build --preset asan -j "$jobs"
+    ctest --preset asan
     ;;
   bench)
     bash scripts/install-deps.sh

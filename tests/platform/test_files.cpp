@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+
+#include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/Files.h"
@@ -143,17 +149,116 @@ TEST(Files, WriteFileAtomicCannotCreate)
     }
 }
 
-TEST(Files, WriteFileAtomicInAReadOnlyDirectoryKeepsTheOldFile)
+TEST(Files, WriteFileAtomicInAReadOnlyDirectoryWritesAWritableFileInPlace)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the super-user";
     TempDir dir;
     dir.write("ro/keep.txt", "old");
-    fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_THROW(WriteFileAtomic(dir / "ro/keep.txt", "new", "keep.txt"), EFCreateError);
+    const int result = RunAsOrdinaryUser({dir / "ro", dir / "ro/keep.txt"}, [&] {
+        fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+        // Nothing can be created here: the folder really is closed to this user.
+        if (::open((dir / "ro/probe").c_str(), O_WRONLY | O_CREAT, 0644) >= 0)
+            return 2;
+        WriteFileAtomic(dir / "ro/keep.txt", "new content", "keep.txt");
+        return 0;
+    });
+    ASSERT_EQ(result, 0);
     fs::permissions(dir / "ro", fs::perms::owner_all);
-    EXPECT_EQ(dir.read("ro/keep.txt"), "old");
+    EXPECT_EQ(dir.read("ro/keep.txt"), "new content");
     EXPECT_EQ(entries(dir / "ro"), std::vector<std::string>{"keep.txt"});
+}
+
+TEST(Files, WriteFileAtomicRefusesAFileTheUserMayNotWrite)
+{
+    TempDir dir;
+    dir.write("ro.txt", "old");
+    chmod((dir / "ro.txt").c_str(), 0444);
+    // No write bit at all: refused for every user, the super-user too.
+    try {
+        WriteFileAtomic(dir / "ro.txt", "new", "ro.txt");
+        ADD_FAILURE() << "no error";
+    } catch (const EFCreateError& e) {
+        EXPECT_EQ(e.Message(), "Cannot create file ro.txt");
+    }
+    EXPECT_EQ(dir.read("ro.txt"), "old");
+    EXPECT_EQ(fs::status(dir / "ro.txt").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"ro.txt"});
+
+    // Writable by its owner only, saved by another user.
+    dir.write("theirs.txt", "old");
+    chmod((dir / "theirs.txt").c_str(), 0644);
+    const int result = RunAsOrdinaryUser({dir.path()}, [&] {
+        try {
+            WriteFileAtomic(dir / "theirs.txt", "new", "theirs.txt");
+        } catch (const EFCreateError&) {
+            return 1;
+        }
+        return 0;
+    });
+    if (::geteuid() == 0) {
+        EXPECT_EQ(result, 1);
+    }
+    EXPECT_EQ(dir.read("theirs.txt"), "old");
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"ro.txt", "theirs.txt"}));
+}
+
+TEST(Files, WriteFileAtomicKeepsPermissionBitsAndOwner)
+{
+    for (const mode_t mode : {0600, 0640, 0604, 0755, 0666}) {
+        TempDir dir;
+        dir.write("p.txt", "old");
+        chmod((dir / "p.txt").c_str(), mode);
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown((dir / "p.txt").c_str(), 65534, 65534), 0);
+        }
+        WriteFileAtomic(dir / "p.txt", "new", "p.txt");
+        struct stat st {};
+        ASSERT_EQ(::stat((dir / "p.txt").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+        if (::geteuid() == 0) {
+            EXPECT_EQ(st.st_uid, 65534u);
+        }
+        EXPECT_EQ(dir.read("p.txt"), "new");
+    }
+}
+
+TEST(Files, AKilledSaveLeavesOneTemporaryFileThatTheNextSaveTakesOver)
+{
+    TempDir dir;
+    dir.write("big.txt", "old");
+    const std::string payload(4 << 20, 'n');
+    for (int i = 0; i < 12; ++i) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            WriteFileAtomic(dir / "big.txt", payload, "big.txt");
+            ::pause();   // not reached when the kill comes in time
+            ::_exit(0);
+        }
+        ::usleep(static_cast<useconds_t>(1000 * (i % 6)));
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        const auto names = entries(dir.path());
+        EXPECT_LE(names.size(), 2u);
+        for (const auto& n : names)
+            EXPECT_TRUE(n == "big.txt" || n == ".big.txt.tmp") << n;
+        const auto now = dir.read("big.txt");
+        EXPECT_TRUE(now == "old" || now == payload);   // never a part of either
+    }
+    WriteFileAtomic(dir / "big.txt", "last", "big.txt");
+    EXPECT_EQ(dir.read("big.txt"), "last");
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"big.txt"});
+}
+
+TEST(Files, ALeftOverTemporaryFileIsTakenOverWhateverItHolds)
+{
+    TempDir dir;
+    dir.write("w.wdl", "old");
+    dir.write(".w.wdl.tmp", std::string(1000, 'x'));
+    chmod((dir / ".w.wdl.tmp").c_str(), 0400);
+    WriteFileAtomic(dir / "w.wdl", "new", "w.wdl");
+    EXPECT_EQ(dir.read("w.wdl"), "new");
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"w.wdl"});
 }
 
 TEST(Files, ShortWriteRaisesStreamWriteErrorAndKeepsTheOldFile)
@@ -171,4 +276,86 @@ TEST(Files, ShortWriteRaisesStreamWriteErrorAndKeepsTheOldFile)
     }
     EXPECT_EQ(dir.read("full.txt"), "old");
     EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"full.txt"});
+}
+
+namespace {
+
+// What stands where a file should be.
+struct NotAFileCase {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+};
+
+void PrintTo(const NotAFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const NotAFileCase notAFileCases[] = {
+    {"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+    {"LinkToEndlessDevice", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+    {"LinkToNullDevice", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }},
+    {"Directory", [](const fs::path& p) { fs::create_directory(p); }},
+    {"DanglingLink", [](const fs::path& p) { fs::create_symlink("nowhere", p); }},
+};
+
+class ReadNotAFile : public ::testing::TestWithParam<NotAFileCase> {};
+
+}   // namespace
+
+TEST_P(ReadNotAFile, IsRefusedAtOnce)
+{
+    TempDir dir;
+    GetParam().make(dir / "x.wdl");
+    const auto r = ReadFileLimited(dir / "x.wdl", MaxListFileBytes);
+    EXPECT_EQ(r.error, FileReadError::CannotOpen);
+    EXPECT_TRUE(r.bytes.empty());
+    EXPECT_EQ(ReadFileBytes(dir / "x.wdl"), std::nullopt);
+    int chunks = 0;
+    EXPECT_EQ(ReadFileChunks(dir / "x.wdl", MaxListFileBytes, [&](std::string_view) { return ++chunks, true; }),
+              FileReadError::CannotOpen);
+    EXPECT_EQ(chunks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadNotAFile, ::testing::ValuesIn(notAFileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Files, ReadRefusesAFileBeyondItsBound)
+{
+    TempDir dir;
+    dir.write("ten.txt", "0123456789");
+    EXPECT_EQ(ReadFileLimited(dir / "ten.txt", 10).bytes, "0123456789");
+    EXPECT_EQ(ReadFileLimited(dir / "ten.txt", 9).error, FileReadError::TooLarge);
+
+    // A sparse file far beyond every bound is refused without being read.
+    const fs::path sparse = dir / "sparse.wdl";
+    dir.write("sparse.wdl", "");
+    fs::resize_file(sparse, std::uintmax_t{1} << 40);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ReadFileLimited(sparse, MaxListFileBytes).error, FileReadError::TooLarge);
+    EXPECT_EQ(ReadFileBytes(sparse), std::nullopt);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST(Files, ReadChunksStopsWhenTheReaderHasEnough)
+{
+    TempDir dir;
+    dir.write("big.bin", std::string(1 << 20, 'b'));
+    std::size_t seen = 0;
+    int calls = 0;
+    EXPECT_EQ(ReadFileChunks(dir / "big.bin", MaxListFileBytes,
+                             [&](std::string_view chunk) {
+                                 seen += chunk.size();
+                                 return ++calls < 2;
+                             }),
+              FileReadError::None);
+    EXPECT_EQ(calls, 2);
+    EXPECT_LT(seen, std::size_t{1} << 20);
+}
+
+TEST(Files, ByteBoundText)
+{
+    EXPECT_EQ(ByteBoundText(64u << 20), "64 MB");
+    EXPECT_EQ(ByteBoundText(1u << 20), "1 MB");
+    EXPECT_EQ(ByteBoundText(32758), "32 KB");
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "platform/Files.h"
 #include "platform/IniFiles.h"
 #include "platform/SysUtils.h"
@@ -236,4 +238,88 @@ TEST_F(IniFiles, FailedWriteRaisesAndKeepsTheFile)
                      EIniFileException);
     }
     EXPECT_EQ(dir.read("full.ini"), "[A]\r\nB=old\r\n");
+}
+
+TEST_F(IniFiles, AByteOrderMarkIsSkippedAndKept)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    dir.write("vomklavr.ini", bom + "[Sprog]\r\nBrugersprog=Danish\r\nSpilsprog=German\r\n");
+    TIniFile ini(path("vomklavr.ini"));
+    EXPECT_EQ(ini.ReadString("Sprog", "Brugersprog", "<def>"), "Danish");
+    ini.WriteString("Sprog", "Spilsprog", "English");
+    ini.WriteString("Sprog", "Ny", "1");
+    EXPECT_EQ(dir.read("vomklavr.ini"), bom + "[Sprog]\r\nBrugersprog=Danish\r\nSpilsprog=English\r\nNy=1\r\n");
+
+    // Only a mark at the very start is one.
+    dir.write("inner.ini", "[A]\r\n" + bom + "[B]\r\nk=v\r\n");
+    EXPECT_EQ(TIniFile(path("inner.ini")).ReadString("B", "k", "<def>"), "<def>");
+}
+
+TEST_F(IniFiles, NewKeyGoesBeforeTheCommentsThatEndItsSection)
+{
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"[A]\r\nx=1\r\n; about B\r\n[B]\r\n", "[A]\r\nx=1\r\nNew=v\r\n; about B\r\n[B]\r\n"},
+        {"[A]\r\n; first\r\nx=1\r\n", "[A]\r\n; first\r\nx=1\r\nNew=v\r\n"},
+        {"[A]\r\n; only a comment\r\n", "[A]\r\nNew=v\r\n; only a comment\r\n"},
+        {"[A]\r\nx=1\r\n  ; indented\r\n\r\n[B]\r\n", "[A]\r\nx=1\r\nNew=v\r\n  ; indented\r\n\r\n[B]\r\n"},
+        {"[A]\r\nx=1\r\nNoEquals\r\n; c\r\n", "[A]\r\nx=1\r\nNoEquals\r\nNew=v\r\n; c\r\n"},
+    };
+    for (const Case& c : cases) {
+        dir.write("c.ini", c.before);
+        TIniFile(path("c.ini")).WriteString("A", "New", "v");
+        EXPECT_EQ(dir.read("c.ini"), c.after) << c.before;
+    }
+}
+
+TEST_F(IniFiles, WhatIsNotAPlainFileIsRefusedWithTheOpenError)
+{
+    ASSERT_EQ(::mkfifo((dir / "fifo.ini").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.ini");
+    dir.write("huge.ini", "");
+    fs::resize_file(dir / "huge.ini", MaxIniFileBytes + 1);
+    struct Case {
+        const char* file;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"fifo.ini", "Cannot open file " + path("fifo.ini")},
+        {"zero.ini", "Cannot open file " + path("zero.ini")},
+        {"huge.ini", "Cannot open file " + path("huge.ini") + ": it is larger than 1 MB"},
+    };
+    for (const Case& c : cases) {
+        TIniFile ini(path(c.file));
+        try {
+            ini.ReadString("Sprog", "Spilsprog", "English");
+            ADD_FAILURE() << c.file << ": no error";
+        } catch (const EFOpenError& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+        try {
+            ini.WriteString("Sprog", "Spilsprog", "English");
+            ADD_FAILURE() << c.file << ": no error";
+        } catch (const EIniFileException& e) {
+            EXPECT_EQ(e.Message(), "Unable to write to " + path(c.file));
+        }
+    }
+    EXPECT_EQ(fs::status(dir / "fifo.ini").type(), fs::file_type::fifo);
+    EXPECT_EQ(fs::file_size(dir / "huge.ini"), MaxIniFileBytes + 1);
+}
+
+TEST_F(IniFiles, AReadOnlyFileIsNotWritten)
+{
+    dir.write("ro.ini", "[A]\r\nB=old\r\n");
+    chmod((dir / "ro.ini").c_str(), 0444);
+    try {
+        TIniFile(path("ro.ini")).WriteString("A", "B", "new");
+        ADD_FAILURE() << "no error";
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(e.Message(), "Unable to write to " + path("ro.ini"));
+    }
+    EXPECT_EQ(dir.read("ro.ini"), "[A]\r\nB=old\r\n");
+    EXPECT_EQ(fs::status(dir / "ro.ini").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <sys/stat.h>
 #include <random>
 
 #include "platform/Classes.h"
@@ -348,4 +351,154 @@ TEST_F(StringListFiles, SaveThatStopsShortKeepsTheOldFile)
     }
     EXPECT_EQ(dir.read("5Letters.wdl"), "OLD\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(StringList, IndexOfFoldsTheWholeRangeAToZAndNothingBeside)
+{
+    TStringList list;
+    for (const char* w : {"ZOO", "AAL", "@", "[", "^", "~Z"})
+        list.Add(w);
+    struct Case {
+        const char* word;
+        int index;
+    };
+    const Case cases[] = {
+        {"zoo", 0}, {"Zoo", 0}, {"zOO", 0}, {"aal", 1}, {"aAl", 1},
+        {"`", -1},    // the byte before a is not the one before A
+        {"{", -1},    // nor is the byte after z the one after Z
+        {"~z", 5},  {"~", -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(list.IndexOf(c.word), c.index) << c.word;
+}
+
+TEST_F(StringListFiles, ClearAndReplacingRunOnChangeOnlyOnARealChange)
+{
+    dir.write("empty.wdl", "");
+    dir.write("one.wdl", "A\r\n");
+    struct Step {
+        const char* name;
+        std::function<void(TStringList&)> run;
+        int changes;
+    };
+    const Step steps[] = {
+        {"Clear of an empty list", [](TStringList& l) { l.Clear(); }, 0},
+        {"SetText empty on an empty list", [](TStringList& l) { l.SetText(""); }, 0},
+        {"load of an empty file into an empty list", [](TStringList& l) { l.LoadFromFile("empty.wdl"); }, 0},
+        {"load of one line", [](TStringList& l) { l.LoadFromFile("one.wdl"); }, 1},
+        {"load of an empty file over a line", [](TStringList& l) { l.LoadFromFile("empty.wdl"); }, 1},
+        {"SetText of a line", [](TStringList& l) { l.SetText("B"); }, 1},
+        {"Clear of a line", [](TStringList& l) { l.Clear(); }, 1},
+        {"second Clear", [](TStringList& l) { l.Clear(); }, 0},
+    };
+    TStringList list;
+    int changes = 0;
+    list.OnChange = [&] { ++changes; };
+    for (const Step& s : steps) {
+        changes = 0;
+        s.run(list);
+        EXPECT_EQ(changes, s.changes) << s.name;
+    }
+}
+
+namespace {
+
+struct CapacityCase {
+    const char* name;
+    std::string tail;   // after MaxItems lines that end with CR LF
+    bool overflows;
+};
+
+void PrintTo(const CapacityCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const CapacityCase capacityCases[] = {
+    {"Exactly", "", false},
+    {"ThenByte26", "\x1A" "MORE\r\n", false},
+    {"ThenABlankLine", "\r\n", true},
+    {"ThenAnUnendedWord", "X", true},
+    {"ThenALoneCr", "\r", true},
+};
+
+class LoadToCapacity : public StringListFiles, public ::testing::WithParamInterface<CapacityCase> {};
+
+}   // namespace
+
+TEST_P(LoadToCapacity, StopsWhereTheListIsFull)
+{
+    std::string file;
+    for (int i = 0; i < TStringList::MaxItems; ++i)
+        file += "W\r\n";
+    dir.write("cap.wdl", file + GetParam().tail);
+    TStringList list;
+    if (GetParam().overflows)
+        EXPECT_THROW(list.LoadFromFile("cap.wdl"), EStringListError);
+    else
+        EXPECT_NO_THROW(list.LoadFromFile("cap.wdl"));
+    ASSERT_EQ(list.Count(), TStringList::MaxItems);
+    EXPECT_EQ(list.IndexOf("X"), -1);
+    EXPECT_EQ(list.IndexOf(""), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadToCapacity, ::testing::ValuesIn(capacityCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StringListFiles, FiftyMegabytesOfBlankLinesStopAtTheCapacityAtOnce)
+{
+    dir.write("blank.wdl", std::string(50u << 20, '\n'));
+    TStringList list(true);
+    list.Add("OLD");
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        list.LoadFromFile("blank.wdl");
+        ADD_FAILURE() << "no error";
+    } catch (const EStringListError& e) {
+        EXPECT_EQ(e.Message(), "Unable to insert a line");
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    ASSERT_EQ(list.Count(), TStringList::MaxItems);
+    EXPECT_EQ(list.IndexOf("OLD"), -1);
+    EXPECT_EQ(list[TStringList::MaxItems - 1], "");
+}
+
+TEST_F(StringListFiles, ALongLineIsCutAsItIsRead)
+{
+    // One line of 20 MB keeps its first 255 characters; the next line still loads.
+    dir.write("long.wdl", std::string(20u << 20, 'L') + "\r\nOK");
+    TStringList list;
+    list.LoadFromFile("long.wdl");
+    EXPECT_EQ(list.Items(), (Lines{std::string(255, 'L'), "OK"}));
+}
+
+TEST_F(StringListFiles, WhatIsNotAPlainFileIsRefusedWithTheOpenError)
+{
+    ASSERT_EQ(::mkfifo((dir / "fifo.wdl").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.wdl");
+    dir.write("huge.wdl", "");
+    fs::resize_file(dir / "huge.wdl", MaxListFileBytes + 1);
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"fifo.wdl", "Cannot open file fifo.wdl"},
+        {"zero.wdl", "Cannot open file zero.wdl"},
+        {"huge.wdl", "Cannot open file huge.wdl: it is larger than 64 MB"},
+    };
+    for (const Case& c : cases) {
+        TStringList list;
+        list.Add("KEEP");
+        int changes = 0;
+        list.OnChange = [&] { ++changes; };
+        try {
+            list.LoadFromFile(c.file);
+            ADD_FAILURE() << c.file << ": no error";
+        } catch (const EFOpenError& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+        EXPECT_EQ(list.Items(), Lines{"KEEP"}) << c.file;
+        EXPECT_EQ(changes, 0) << c.file;
+    }
 }

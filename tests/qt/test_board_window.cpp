@@ -53,6 +53,20 @@ TEST(BoardWindow, MainWindowIsDrawnAsDesignedAndAnswersClicks)
 
     auto* app = new TApplication();
     Application = app;
+    // The host is shared with the tests that follow: leave it as it was found,
+    // whatever this test ends with.
+    struct Restore {
+        QtHost& host;
+        TApplication* app;
+        ~Restore()
+        {
+            host.ClearQuit();
+            delete app;
+            Application = nullptr;
+            SetHost(nullptr);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    } restore{host, app};
     app->SetTitle("Vombels MiniKlavrint");
     TForm1* f1 = app->CreateForm<TForm1>();
     app->CreateForm<TForm2>();
@@ -122,9 +136,5 @@ TEST(BoardWindow, MainWindowIsDrawnAsDesignedAndAnswersClicks)
     QTest::mouseClick(QtHost::WidgetOf(*f1->Get<TButton>("LukKnap")), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(app->Terminated());
 
-    delete app;
-    Application = nullptr;
-    SetHost(nullptr);
     SetProgramDir(programDir);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

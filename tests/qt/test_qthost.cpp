@@ -16,9 +16,13 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include "platform/Files.h"
 #include "platform/Forms.h"
 #include "platform/Layout.h"
 #include "platform/SysUtils.h"
@@ -132,6 +136,8 @@ protected:
     {
         host->onMessageBox = {};
         host->onPopupMenu = {};
+        host->onFileDialog = {};
+        host->ClearQuit();
         delete app;
         Application = nullptr;
         SetHost(nullptr);
@@ -372,7 +378,9 @@ TEST_F(QtHostTest, ModalFormsReturnTheirResult)
         SCOPED_TRACE(c.what);
         auto* d = app->CreateForm<TestDialog>();
         d->FocusControl(d->Get<TEdit>("Field"));
-        QTimer::singleShot(0, [&] { c.act(*this, *d); });
+        // The timer goes with this case, even when the modal showing ends without it.
+        QObject thisCase;
+        QTimer::singleShot(0, &thisCase, [&] { c.act(*this, *d); });
         int r = d->ShowModal();
         EXPECT_EQ(r, c.result);
         EXPECT_EQ(d->cancelClicks, c.cancelClicks);
@@ -455,6 +463,46 @@ TEST_F(QtHostTest, HelpWindowShowsTheFileOrReportsItMissing)
     host->ShowHelp("ENGKLAVR.HLP", 3, 0);
     EXPECT_TRUE(help->toPlainText().contains(QStringLiteral("Cannot find the help file ENGKLAVR.HLP")));
     help->close();
+}
+
+TEST_F(QtHostTest, HelpWindowOpensAnyHelpFileAtOnce)
+{
+    TempDir dir;
+    const std::string word(1 << 20, 'a');
+    std::string words;
+    while (words.size() < (1u << 20)) words += "ord og flere ord ";
+    dir.write("oneline.hlp", word);
+    dir.write("html.hlp", "<html><body><p>" + word + "</p></body></html>");
+    dir.write("words.hlp", "<html><body><p>" + words + "</p></body></html>");
+    dir.write("huge.hlp", "");
+    fs::resize_file(dir / "huge.hlp", MaxHelpFileBytes + 1);
+    ASSERT_EQ(::mkfifo((dir / "fifo.hlp").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", dir / "zero.hlp");
+    CurrentDirScope cd(dir.path());
+    struct Case {
+        const char* file;
+        const char* shows;   // the start of what the window shows
+    };
+    const Case cases[] = {
+        {"oneline.hlp", "aaaa"},
+        {"html.hlp", "aaaa"},
+        {"words.hlp", "ord og flere ord"},
+        {"huge.hlp", "The help file huge.hlp is larger than 4 MB."},
+        {"fifo.hlp", "Cannot find the help file fifo.hlp."},
+        {"zero.hlp", "Cannot find the help file zero.hlp."},
+    };
+    for (const Case& c : cases) {
+        const auto t0 = std::chrono::steady_clock::now();
+        host->ShowHelp(c.file, 3, 0);
+        QTextBrowser* help = host->HelpWindow();
+        ASSERT_NE(help, nullptr);
+        help->grab();   // laid out and painted
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0);
+        EXPECT_LT(ms.count(), 2000) << c.file;
+        EXPECT_TRUE(help->isVisible()) << c.file;
+        EXPECT_TRUE(help->toPlainText().startsWith(QString::fromLatin1(c.shows))) << c.file;
+    }
+    host->HelpWindow()->close();
 }
 
 TEST_F(QtHostTest, FormScreenPositionFollowsTheWindow)

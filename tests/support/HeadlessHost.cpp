@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/Dialogs.h"
+#include "platform/Wave.h"
 
 void HeadlessHost::ShowForm(TForm& form)
 {
@@ -46,7 +47,7 @@ std::optional<AnsiString> HeadlessHost::OpenFileDialog(const TOpenDialog&)
 void HeadlessHost::PlayWave(std::string_view riffBytes, bool wait)
 {
     waves.push_back({std::string(riffBytes), wait});
-    if (wait) waitedMs += WaveDurationMs(riffBytes);
+    if (wait) waitedMs += WaveWaitMs(riffBytes);
 }
 
 std::vector<std::string> HeadlessHost::BoxTexts() const
@@ -70,34 +71,8 @@ HeadlessApp::~HeadlessApp()
     SetHost(nullptr);
 }
 
-namespace {
-std::uint32_t Le32(std::string_view b, std::size_t at)
+long long WaveDurationMs(std::string_view riffBytes)
 {
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
-    return v;
-}
-std::uint16_t Le16(std::string_view b, std::size_t at)
-{
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
-                                      (static_cast<unsigned char>(b[at + 1]) << 8));
-}
-}   // namespace
-
-long long WaveDurationMs(std::string_view b)
-{
-    if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE") return 0;
-    std::uint32_t byteRate = 0;
-    std::uint32_t dataSize = 0;
-    std::size_t at = 12;
-    while (at + 8 <= b.size()) {
-        std::string_view id = b.substr(at, 4);
-        std::uint32_t size = Le32(b, at + 4);
-        if (id == "fmt " && at + 16 <= b.size()) byteRate = Le32(b, at + 8 + 8);
-        if (id == "data") dataSize = size;
-        at += 8 + size + (size & 1);
-    }
-    if (byteRate == 0) return 0;
-    (void)Le16;
-    return static_cast<long long>(dataSize) * 1000 / byteRate;
+    const auto w = ParseWave(riffBytes);
+    return w ? w->DurationMs() : 0;
 }

@@ -44,8 +44,11 @@ public:
     std::vector<TForm*> modals;      // every RunModal, in order
     std::vector<TWinControl*> focus; // every FocusChanged
     bool quit = false;
-    // Playing a wave that must be waited for adds its length here (milliseconds).
+    // Playing a wave that must be waited for adds the time it blocks here
+    // (milliseconds): its length, at most MaxWaveWaitMs.
     long long waitedMs = 0;
+    // Whether there is a sound device (the media player's open needs one).
+    bool waveOutput = true;
 
     // Runs while a form is shown modally; it should end the form (set a modal
     // result, click a button). A form not ended by the script ends with mrCancel.
@@ -70,6 +73,7 @@ public:
     std::optional<AnsiString> OpenFileDialog(const TOpenDialog& dialog) override;
     void FocusChanged(TWinControl* control) override { focus.push_back(control); }
     void PlayWave(std::string_view riffBytes, bool wait) override;
+    bool HasWaveOutput() override { return waveOutput; }
     void PlaySystemSound(std::string_view name) override { systemSounds.emplace_back(name); }
     void ShowHelp(std::string_view helpFile, int command, long data) override
     {

@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -74,4 +78,37 @@ FileSizeLimit::~FileSizeLimit()
 {
     setrlimit(RLIMIT_FSIZE, &old_);
     std::signal(SIGXFSZ, oldHandler_);
+}
+
+int RunAsOrdinaryUser(const std::vector<fs::path>& ownedPaths, const std::function<int()>& step)
+{
+    if (::geteuid() != 0)
+        return step();
+    constexpr uid_t nobody = 65534;
+    for (const fs::path& p : ownedPaths) {
+        if (::chown(p.c_str(), nobody, nobody) != 0)
+            return -1;
+        // The folders above must let the user through.
+        for (fs::path up = p.parent_path(); !up.empty() && up != up.root_path(); up = up.parent_path())
+            if (up.string().find("vombel-test-") != std::string::npos)
+                ::chmod(up.c_str(), 0755);
+    }
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return -1;
+    if (pid == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            ::_exit(255);
+        int result = 255;
+        try {
+            result = step();
+        } catch (...) {
+        }
+        ::_exit(result & 0xFF);
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) == 255)
+        return -1;
+    return WEXITSTATUS(status);
 }

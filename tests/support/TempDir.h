@@ -3,6 +3,8 @@
 // directory, removed with everything in it when the object goes.
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,3 +54,9 @@ private:
     rlimit old_{};
     void (*oldHandler_)(int) = nullptr;
 };
+
+// Runs step as an ordinary user, so that file permissions bind it: when the tests
+// run as the super-user (as in CI), in a child process that has dropped to the
+// user "nobody" and owns (with that user) the given paths first; otherwise in this
+// process. Returns step's result, or -1 when the child could not run it.
+int RunAsOrdinaryUser(const std::vector<std::filesystem::path>& ownedPaths, const std::function<int()>& step);
