@@ -57,6 +57,7 @@ int TForm::ShowModal()
     if (modal_) throw EInvalidOperation("Cannot make a visible window modal");
     modal_ = true;
     modalResult_ = mrNone;
+    Host().PrepareForm(*this);
     SetVisible(true);
     if (OnShow) OnShow(this);
     FocusFirstControl();
@@ -74,6 +75,7 @@ int TForm::ShowModal()
 void TForm::Show()
 {
     bool wasVisible = Visible();
+    if (!wasVisible) Host().PrepareForm(*this);
     SetVisible(true);
     if (!wasVisible && OnShow) OnShow(this);
     FocusFirstControl();

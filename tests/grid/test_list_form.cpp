@@ -53,9 +53,9 @@ TEST_F(ListWindow, OpeningItShowsTheSavedLanguagesListsWithTheirCountsAndFlags)
         const char* label2;
         const char* flags;   // UK, US, Germany, Denmark
     } cases[] = {
-        {"Danish", "ØL\r\nIS", "BÅD\r\nSOL\r\nHUS", "1", "2", "0001"},
-        {"English", "AN\r\nAT\r\nIT\r\nTO\r\nA", "FOX\r\nCAT\r\nDOG\r\nTEN\r\nNET\r\nACT", "4", "5", "1100"},
-        {"German", "AB\r\nZU\r\nDA", "OHR\r\nEIS", "2", "1", "0010"},
+        {"Danish", "ØL\r\nIS\r\n", "BÅD\r\nSOL\r\nHUS\r\n", "1", "2", "0001"},
+        {"English", kEnglish2, kEnglish3, "4", "5", "1100"},
+        {"German", "AB\r\nZU\r\nDA\r\n", "OHR\r\nEIS\r\n", "2", "1", "0010"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lists);
@@ -97,7 +97,7 @@ TEST_F(ListWindow, TypingCountsTheLinesAndAReturnDiscardsTheEdit)
     BackToGame();
     h.app->FormFocused(ListForm);
     EXPECT_EQ(ListForm->Label2->Caption(), "5");
-    EXPECT_EQ(ListForm->Memo2->Text(), "FOX\r\nCAT\r\nDOG\r\nTEN\r\nNET\r\nACT");
+    EXPECT_EQ(ListForm->Memo2->Text(), kEnglish3);
 }
 
 TEST_F(ListWindow, ASavedListReachesTheGameAtItsNextActivation)
@@ -124,7 +124,7 @@ TEST_F(ListWindow, AnotherLanguagesListsOnShowAreSavedToThatLanguagesFiles)
     Open("English");
     ListForm->Get<TButton>("oxButton3")->Click();   // the Danish lists
     EXPECT_EQ(Flags(), "0001");
-    EXPECT_EQ(utf8(ListForm->Memo1->Text()), "ØL\r\nIS");
+    EXPECT_EQ(utf8(ListForm->Memo1->Text()), "ØL\r\nIS\r\n");
     EXPECT_EQ(ListForm->Label1->Caption(), "1");
     ListForm->Memo1->UserSetText(ansi("ØL\r\nIS\r\nÅ"));
     ListForm->Get<TButton>("oxButton1")->Click();
@@ -153,7 +153,7 @@ TEST_F(ListWindow, AListThatCannotBeLoadedIsReportedAndItsMemoSavesNothing)
     h.host.boxes.clear();
     h.app->Dispatch([] { ListForm->Get<TButton>("oxButton5")->Click(); });
     EXPECT_EQ(h.host.BoxTexts(), (std::vector<std::string>{"Cannot open file 3buchst.wdl"}));
-    EXPECT_EQ(ListForm->Memo1->Text(), "AB\r\nZU\r\nDA");
+    EXPECT_EQ(ListForm->Memo1->Text(), "AB\r\nZU\r\nDA\r\n");
     EXPECT_EQ(ListForm->Memo2->LineCount(), 0);
     EXPECT_EQ(Flags(), "1100");   // the pictures keep their state
     // The German 2-letter list on show saves to its own file; the emptied memo
