@@ -65,6 +65,21 @@ TEST(GridTextsFit, EveryCaptionOfTheThreeFormsFitsItsControl)
     }
 }
 
+TEST(GridTextsFit, EveryDesignedCaptionFitsItsControl)
+{
+    TheQtHost();
+    int checked = 0;
+    for (const TFormLayout* layout : {&grid::PlinteFormLayout, &grid::ListFormLayout, &grid::AboutBoxLayout})
+        for (const TControlLayout& c : layout->controls) {
+            const bool button = c.cls == "ToxButton" || c.cls == "TBitBtn";
+            if (!c.visible || c.caption.empty() || (!button && c.cls != "TLMDLabel" && c.cls != "TLabel")) continue;
+            Box b{std::string(c.name), button, c.bounds, c.font.value_or(layout->font), c.look};
+            EXPECT_EQ(Misfit(b, ansi(c.caption)), "") << layout->name << " " << c.name;
+            ++checked;
+        }
+    EXPECT_GT(checked, 30);
+}
+
 TEST(GridTextsFit, TheLevelCaptionsFitTheLevelButton)
 {
     TheQtHost();
