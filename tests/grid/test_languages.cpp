@@ -200,3 +200,27 @@ TEST_F(Languages, ASettingsFileThatCannotBeWrittenIsReported)
     EXPECT_EQ(f->LineCheck->Text(), "");
     EXPECT_EQ(f->LangEdit->Text(), "");
 }
+
+TEST_F(Languages, TheShippedTextFilesGiveEveryControlItsText)
+{
+    for (const char* file : {"dansk.ini", "English.ini", "deutsch.ini"})
+        std::filesystem::copy_file(std::filesystem::path(VOMBEL_SOURCE_DIR) / "data" / file, dir / "prog" / file,
+                                   std::filesystem::copy_options::overwrite_existing);
+    Settings("English", "English");
+    Start();
+    for (const char* item : {"Dansk1", "Deutsch1", "English1"}) {
+        SCOPED_TRACE(item);
+        f->Get<TMenuItem>(item)->Click();
+        EXPECT_TRUE(h.host.boxes.empty());
+        std::vector<AnsiString> texts = {ListForm->Caption(), AboutBox->Caption(), AboutBox->Comments->Caption()};
+        for (TForm* form : {static_cast<TForm*>(f), static_cast<TForm*>(ListForm)})
+            for (TComponent* c : form->Components()) {
+                if (auto* control = dynamic_cast<TControl*>(c)) texts.push_back(control->Caption());
+                if (auto* menuItem = dynamic_cast<TMenuItem*>(c)) texts.push_back(menuItem->Caption());
+            }
+        for (const AnsiString& t : texts) EXPECT_NE(t, "ERROR");
+        // The word-list window's buttons carry texts, no longer their names.
+        for (int n = 1; n <= 6; ++n)
+            EXPECT_NE(ListForm->Get<TButton>("oxButton" + IntToStr(n))->Caption(), "oxButton" + IntToStr(n));
+    }
+}
