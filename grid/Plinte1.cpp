@@ -243,15 +243,14 @@ void TPlinteForm::UseWordLists(TLanguage language)
     ListBox2->Items().Clear();
     Memo1->Lines().Clear();
     LoadStores(language);
+    // By word-list language (Danish, English, German), in the interface languages
+    // Danish, English, German.
     static constexpr std::string_view kLabel[3][3] = {
-        // interface Danish, English, German
         {"Ord på Dansk", "Words in Danish", "Wörter auf Dänisch"},
         {"Ord på Engelsk", "Words in English", "Wörter auf Englisch"},
         {"Ord på Tysk", "Words in German", "Wörter auf Deutsch"},
     };
-    const auto& texts = kLabel[static_cast<int>(language == TLanguage::Danish    ? 0
-                                                : language == TLanguage::English ? 1
-                                                                                 : 2)];
+    const auto& texts = kLabel[static_cast<int>(language)];
     if (UserLanguageDanish) SprogLab->SetCaption(ansi(texts[0]));
     if (UserLanguageEnglish) SprogLab->SetCaption(ansi(texts[1]));
     if (UserLanguageGerman) SprogLab->SetCaption(ansi(texts[2]));

@@ -14,7 +14,8 @@ struct TFormLayout;
 
 namespace grid {
 
-enum class TLanguage { Danish, English, German };
+// In this order: tables are indexed by it.
+enum class TLanguage { Danish = 0, English = 1, German = 2 };
 
 // "Danish", "English", "German".
 std::string_view LanguageName(TLanguage language);
