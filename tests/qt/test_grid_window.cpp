@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QImage>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTest>
 
 #include <filesystem>
@@ -179,4 +181,66 @@ TEST(GridWindow, TheMainWindowIsDrawnAsDesignedAndPlaysARound)
 
     QTest::mouseClick(QtHost::WidgetOf(*f->Get<TButton>("LukKnap")), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(app->Terminated());
+}
+
+TEST(GridWindow, TheWordListWindowShowsEditsAndSavesTheListsBesideTheGame)
+{
+    QtHost& host = TheQtHost();
+    SetHost(&host);
+    TempDir dir;
+    dir.write("2letters.wdl", "AT\r\nTO\r\n");
+    dir.write("3letters.wdl", "FOX\r\nCAT\r\nDOG\r\n");
+    CurrentDirScope cwd(dir.path());
+    const std::filesystem::path programDir = ProgramDir();
+    SetProgramDir(dir.path());
+    dir.write("plint.ini", "[Sprog]\r\nSprog=English\r\nLists=English\r\n");
+    std::filesystem::copy_file(Shipped("English.ini"), dir / "English.ini");
+
+    auto* app = new TApplication();
+    Application = app;
+    struct Restore {
+        QtHost& host;
+        TApplication* app;
+        std::filesystem::path programDir;
+        ~Restore()
+        {
+            host.ClearQuit();
+            delete app;
+            Application = nullptr;
+            SetHost(nullptr);
+            SetProgramDir(programDir);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    } restore{host, app, programDir};
+    auto* f = app->CreateForm<grid::TPlinteForm>();
+    app->CreateForm<grid::TAboutBox>();
+    auto* list = app->CreateForm<grid::TListForm>();
+    app->CreateForm<grid::TForm3>();
+    f->Show();
+    QTest::mouseClick(QtHost::WidgetOf(*f->Get<TLabel>("LMDLabel3")), Qt::LeftButton, {}, QPoint(20, 10));
+
+    QWidget* window = host.WindowOf(*list);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(window->windowTitle(), QString("Word lists"));
+    EXPECT_EQ(window->size(), QSize(257, 324));
+    auto* memo2 = qobject_cast<QPlainTextEdit*>(QtHost::WidgetOf(*list->Memo2));
+    ASSERT_NE(memo2, nullptr);
+    EXPECT_EQ(memo2->toPlainText(), QString("FOX\nCAT\nDOG\n"));
+    EXPECT_EQ(list->Label2->Caption(), "2");
+    EXPECT_TRUE(QtHost::WidgetOf(*list->Image(1))->isVisible());
+    EXPECT_FALSE(QtHost::WidgetOf(*list->Image(4))->isVisible());
+
+    // A word typed at the end of the 3-letter list, saved.
+    memo2->setFocus();
+    memo2->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo2, "OWL");
+    EXPECT_EQ(list->Label2->Caption(), "3");
+    QTest::mouseClick(QtHost::WidgetOf(*list->Get<TButton>("oxButton2")), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(*dir.read("3letters.wdl"), "FOX\r\nCAT\r\nDOG\r\nOWL\r\n");
+
+    // Closed: the game takes the saved list in.
+    QTest::mouseClick(QtHost::WidgetOf(*list->Get<TButton>("oxButton6")), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(f->ListBox1->Items().IndexOf("OWL"), 3);   // sorted: CAT DOG FOX OWL
 }
