@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Files.h"
 #include "platform/Forms.h"
@@ -284,6 +285,13 @@ void TEdit::SetReadOnly(bool v)
     Changed(TProp::ReadOnly);
 }
 
+void TEdit::SetPasswordChar(char c)
+{
+    if (passwordChar_ == c) return;
+    passwordChar_ = c;
+    Changed(TProp::Caption);
+}
+
 void TEdit::SetSelection(int start, int length)
 {
     int n = static_cast<int>(caption_.size());
@@ -348,48 +356,134 @@ void TEdit::TypeChar(char key)
 
 // ---------------------------------------------------------------- TMemo
 
+namespace {
+
+// The lines of a text (CR LF, lone CR or lone LF end a line), each followed by CR LF.
+AnsiString LinesWithCrLf(std::string_view text)
+{
+    AnsiString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const AnsiString& line : SplitLines(text)) {
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
+
+}   // namespace
+
 TMemo::TMemo(TComponent* owner) : TWinControl(owner)
 {
     SetColor(clWindow);
     SetTabStop(true);
-    lines_.OnChange = [this] {
-        Changed(TProp::Items);
-        if (OnChange) OnChange(this);
-    };
+    lines_.OnChange = [this] { LinesChanged(); };
 }
 
-AnsiString TMemo::Text() const
+TStringList& TMemo::Lines()
 {
-    AnsiString t;
-    for (int i = 0; i < lines_.Count(); ++i) {
-        if (i) t += "\r\n";
-        t += lines_[i];
+    return const_cast<TStringList&>(std::as_const(*this).Lines());
+}
+
+const TStringList& TMemo::Lines() const
+{
+    if (linesStale_) {
+        // The lines follow the text only when asked for: typing in a long list
+        // costs no split per key.
+        inSync_ = true;
+        try {
+            lines_.SetText(text_);
+        } catch (const EStringListError&) {
+            // More lines than a string list holds: it keeps the first ones, the
+            // text stays whole.
+        }
+        inSync_ = false;
+        linesStale_ = false;
     }
-    return t;
+    return lines_;
+}
+
+void TMemo::LinesChanged()
+{
+    if (inSync_) return;
+    text_ = lines_.Text();
+    linesStale_ = false;
+    Changed(TProp::Items);
+    if (OnChange) OnChange(this);
 }
 
 void TMemo::SetText(std::string_view s)
 {
-    if (Text() == s) return;
-    lines_.SetText(s);
+    if (text_ == s) return;
+    text_ = AnsiString(s);
+    linesStale_ = true;
+    Changed(TProp::Items);
+    if (OnChange) OnChange(this);
 }
 
 void TMemo::LoadFromFile(std::string_view fileName)
 {
-    FileBytes file = ReadFileLimited(ResolveFileName(fileName), MaxText);
+    const std::size_t limit = loadLimit_ != 0 ? loadLimit_ : MaxFileBytes;
+    FileBytes file = ReadFileLimited(ResolveFileName(fileName), limit);
     if (file.error == FileReadError::TooLarge) throw EInvalidOperation("Text greater than 32K");
     if (!file) throw EFOpenError(FormatS("Cannot open file %s", fileName));
-    lines_.SetText(file.bytes);
+    SetText(LinesWithCrLf(file.bytes));
 }
 
 void TMemo::SaveToFile(std::string_view fileName) const
 {
-    lines_.SaveToFile(fileName);
+    WriteFileAtomic(ResolveFileName(fileName), LinesWithCrLf(text_), fileName);
+}
+
+void TMemo::SetWordWrap(bool w)
+{
+    if (wordWrap_ == w) return;
+    wordWrap_ = w;
+    Changed(TProp::Look);
+}
+
+void TMemo::SetScrollBars(TScrollStyle s)
+{
+    if (scrollBars_ == s) return;
+    scrollBars_ = s;
+    Changed(TProp::Look);
+}
+
+int TMemo::CharsPerRow() const
+{
+    int width = Width() - FrameWidth;
+    if (scrollBars_ == ssVertical || scrollBars_ == ssBoth) width -= ScrollBarWidth;
+    return std::max(1, width / FixedCharWidth);
+}
+
+int TMemo::RowsOf(std::string_view line) const
+{
+    // A box that has not been given a width yet wraps nothing.
+    if (!wordWrap_ || line.empty() || Width() <= 0) return 1;
+    if (rowsOfLine_) return std::max(1, rowsOfLine_(line));
+    const int per = CharsPerRow();
+    return static_cast<int>((line.size() + static_cast<std::size_t>(per) - 1) / static_cast<std::size_t>(per));
 }
 
 int TMemo::LineCount() const
 {
-    return lines_.Count();
+    int rows = 0;
+    const std::string_view text(text_);
+    const std::size_t n = text.size();
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < n) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            rows += RowsOf(text.substr(start, i - start));
+            i += (c == '\r' && i + 1 < n && text[i + 1] == '\n') ? 2 : 1;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    // The line after the last line end is shown but counts only when it holds something.
+    if (start < n) rows += RowsOf(text.substr(start));
+    return rows;
 }
 
 void TMemo::SetReadOnly(bool v)

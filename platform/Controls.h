@@ -264,6 +264,11 @@ public:
     void SetCharCase(TEditCharCase c);
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool v);
+    // The character shown in place of each typed one (0: the text itself). The
+    // text stays in the model; the window shows only this character and never
+    // copies the text to the clipboard.
+    char PasswordChar() const { return passwordChar_; }
+    void SetPasswordChar(char c);
 
     int SelStart() const { return selStart_; }
     int SelLength() const { return selLength_; }
@@ -287,28 +292,64 @@ private:
     int maxLength_ = 0;   // 0: no limit beyond 255
     TEditCharCase charCase_ = ecNormal;
     bool readOnly_ = false;
+    char passwordChar_ = 0;
     int selStart_ = 0;
     int selLength_ = 0;
 };
 
-// A multi-line edit holding Lines.
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
+// A multi-line edit. It keeps its text exactly as typed or set (line ends as
+// given, a last line end or not); Lines() is the same text as a string list.
 class TMemo : public TWinControl {
 public:
+    // The largest file LoadFromFile takes by default, as the platform's memo.
     static constexpr std::size_t MaxText = 32758;
+    // The width of one character in the fixed-width wrap used when no window
+    // measures the rows (headless), in pixels.
+    static constexpr int FixedCharWidth = 8;
+    // The width the box's frame and a vertical scroll bar take, in pixels.
+    static constexpr int FrameWidth = 4;
+    static constexpr int ScrollBarWidth = 16;
+
     explicit TMemo(TComponent* owner);
     bool Focusable() const override { return true; }
 
-    TStringList& Lines() { return lines_; }
-    const TStringList& Lines() const { return lines_; }
-    // The memo's whole text (lines joined by CR LF; no line end after the last).
-    AnsiString Text() const;
+    // The lines of the text (a last empty line is not one). Changing them
+    // rewrites the text as the lines, each followed by CR LF.
+    TStringList& Lines();
+    const TStringList& Lines() const;
+    // The whole text, exactly as set or typed.
+    const AnsiString& Text() const { return text_; }
+    // Replaces the text; an equal text does nothing, another runs OnChange once.
     void SetText(std::string_view s);
-    // Loads a file whole; a file of more than 32,758 bytes raises
-    // EInvalidOperation("Text greater than 32K") and leaves the memo as it was.
+    // Loads a file whole, its lines each followed by CR LF. A file larger than
+    // LoadLimit() raises EInvalidOperation("Text greater than 32K") and leaves the
+    // memo as it was; a file that cannot be opened raises EFOpenError.
     void LoadFromFile(std::string_view fileName);
+    // Writes the text's lines whole, each followed by CR LF; never leaves a
+    // half-written file (EFCreateError, EWriteError).
     void SaveToFile(std::string_view fileName) const;
-    // The number of lines, leaving out an empty last line.
+    // The largest file LoadFromFile takes, in bytes; 0: no limit. MaxText unless set.
+    std::size_t LoadLimit() const { return loadLimit_; }
+    void SetLoadLimit(std::size_t bytes) { loadLimit_ = bytes; }
+
+    // The number of lines as the box shows them, leaving out an empty last line.
+    // Blank lines inside the text count; with word wrap each row of a wrapped
+    // line counts (a memo of no width yet wraps nothing).
     int LineCount() const;
+    // Wraps lines wider than the box (the platform's memo does by default).
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool w);
+    TScrollStyle ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(TScrollStyle s);
+    // How many rows the box shows one line in (at least 1). The window sets it
+    // to measure with its font and width; without one, the fixed-width wrap:
+    // CharsPerRow() characters to a row.
+    using TRowsOfLine = std::function<int(std::string_view line)>;
+    void SetRowsOfLine(TRowsOfLine rows) { rowsOfLine_ = std::move(rows); }
+    int CharsPerRow() const;
+
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool v);
     bool Modified() const { return modified_; }
@@ -319,10 +360,18 @@ public:
     void UserSetText(std::string_view s);
 
 private:
-    TStringList lines_;
+    void LinesChanged();
+    int RowsOf(std::string_view line) const;
+    AnsiString text_;
+    mutable TStringList lines_;
+    mutable bool linesStale_ = false;
+    mutable bool inSync_ = false;
+    std::size_t loadLimit_ = MaxText;
+    bool wordWrap_ = true;
+    TScrollStyle scrollBars_ = ssNone;
+    TRowsOfLine rowsOfLine_;
     bool readOnly_ = false;
     bool modified_ = false;
-    bool inSet_ = false;
 };
 
 class TListBox : public TWinControl {

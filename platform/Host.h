@@ -17,6 +17,10 @@ class THost {
 public:
     virtual ~THost() = default;
 
+    // A form is about to be shown (before its show and activation handlers run):
+    // the host may build its window now, so the controls' views are in place
+    // when those handlers work on them.
+    virtual void PrepareForm(TForm&) {}
     // Shows a form beside the others (modeless).
     virtual void ShowForm(TForm& form) = 0;
     virtual void HideForm(TForm& form) = 0;

@@ -115,8 +115,13 @@ void TForm::ApplyLayout(const TFormLayout& layout)
             e->SetMaxLength(cl.maxLength);
             e->SetCharCase(cl.charCase);
             e->SetReadOnly(cl.readOnly);
+            e->SetPasswordChar(cl.passwordChar);
         }
-        if (auto* m = dynamic_cast<TMemo*>(c)) m->SetReadOnly(cl.readOnly);
+        if (auto* m = dynamic_cast<TMemo*>(c)) {
+            m->SetReadOnly(cl.readOnly);
+            m->SetWordWrap(cl.look.WordWrap);
+            m->SetScrollBars(cl.scrollBars);
+        }
         if (auto* lb = dynamic_cast<TListBox*>(c)) lb->SetSorted(cl.sorted);
         if (auto* im = dynamic_cast<TImage*>(c)) {
             im->SetPicture(cl.picture);

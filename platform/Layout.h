@@ -39,6 +39,8 @@ struct TControlLayout {
     std::optional<bool> tabStop = {};   // none: the class's default (edits, buttons, lists: on)
     int tabOrder = 0;
     bool sorted = false;
+    char passwordChar = 0;           // edits: the character shown for each typed one
+    TScrollStyle scrollBars = ssNone;   // memos; their word wrap is look.WordWrap
     // pictures
     std::string_view picture = {};
     bool stretch = false;

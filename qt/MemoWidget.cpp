@@ -1,29 +1,100 @@
 #include "qt/MemoWidget.h"
 
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
-#include <QTextBlock>
+#include <QScrollBar>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 
 #include "qt/QtConvert.h"
+
+namespace {
+
+QTextOption WrapOption()
+{
+    QTextOption o;
+    o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return o;
+}
+
+}   // namespace
 
 MemoWidget::MemoWidget(TMemo& memo, QWidget* parent, FormWindow* window)
     : QPlainTextEdit(parent), ControlView(*this, memo, window)
 {
     setFocusPolicy(Qt::ClickFocus);
     setTabChangesFocus(true);
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The platform's memo wraps at a blank, and breaks a word only when it is
+    // wider than the box.
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     connect(this, &QPlainTextEdit::textChanged, this, [this] { UserEdited(); });
+}
+
+MemoWidget::~MemoWidget()
+{
+    if (TMemo* m = Memo()) m->SetRowsOfLine({});
+}
+
+int MemoWidget::RowsOfLine(std::string_view line, const QFont& font, int textWidth)
+{
+    if (line.empty() || textWidth <= 0) return 1;
+    const QString text = ToQString(line);
+    // Most lines (words of a list) are far narrower than the box.
+    if (QFontMetricsF(font).horizontalAdvance(text) + 2 < textWidth) return 1;
+    QTextLayout layout(text, font);
+    layout.setTextOption(WrapOption());
+    layout.setCacheEnabled(false);
+    layout.beginLayout();
+    int rows = 0;
+    for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+        l.setLineWidth(textWidth);
+        ++rows;
+    }
+    layout.endLayout();
+    return std::max(1, rows);
+}
+
+int MemoWidget::TextWidth() const
+{
+    TMemo* m = Memo();
+    if (!m) return 0;
+    // As the plain-text layout has it: the viewport less the document's margins.
+    int viewport = m->Width() - 2 * frameWidth();
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) viewport -= verticalScrollBar()->sizeHint().width();
+    return viewport - static_cast<int>(2 * document()->documentMargin());
+}
+
+void MemoWidget::ApplyLook()
+{
+    TMemo* m = Memo();
+    if (!m) return;
+    setLineWrapMode(m->WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    const TScrollStyle s = m->ScrollBars();
+    setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // The measure takes the font and width by value: it stays right, and safe,
+    // whatever becomes of this widget.
+    if (m->WordWrap()) {
+        const QFont f = font();
+        const int width = TextWidth();
+        m->SetRowsOfLine([f, width](std::string_view line) { return RowsOfLine(line, f, width); });
+    } else {
+        m->SetRowsOfLine({});
+    }
 }
 
 void MemoWidget::Update(TProp what)
 {
     TMemo* m = Memo();
     if (!m) return;
-    if (what == TProp::Items || what == TProp::Caption || what == TProp::All) SyncText();
-    if (what == TProp::ReadOnly || what == TProp::All) setReadOnly(m->ReadOnly());
-    if (what == TProp::Color || what == TProp::Font || what == TProp::All) {
+    const bool all = what == TProp::All;
+    if (all || what == TProp::Font || what == TProp::Look || what == TProp::Bounds) ApplyLook();
+    if (all || what == TProp::Items || what == TProp::Caption) SyncText();
+    if (all || what == TProp::ReadOnly) setReadOnly(m->ReadOnly());
+    if (all || what == TProp::Color || what == TProp::Font) {
         QPalette pal = palette();
         pal.setColor(QPalette::Base, ToQColor(m->Color()));
         pal.setColor(QPalette::Text, ToQColor(m->Font().Color));
@@ -36,13 +107,10 @@ void MemoWidget::SyncText()
 {
     TMemo* m = Memo();
     if (!m || LinesFromQt(toPlainText()) == m->Text()) return;
-    int pos = textCursor().position();
+    // A text set by the program: shown from the top, as a new text is.
     echo_ = true;
     setPlainText(LinesToQt(m->Text()));
     echo_ = false;
-    QTextCursor c = textCursor();
-    c.setPosition(std::min(pos, static_cast<int>(document()->characterCount()) - 1));
-    setTextCursor(c);
 }
 
 void MemoWidget::UserEdited()
@@ -52,8 +120,14 @@ void MemoWidget::UserEdited()
     TMemo* m = Memo();
     AnsiString text = LinesFromQt(toPlainText());
     UserEvent([m, &text] { m->UserSetText(text); });
-    // The model may have refused or changed the text (read-only, limits).
-    if (self) SyncText();
+    // The model may have refused the text (read-only): show its own.
+    if (self && Memo() && LinesFromQt(toPlainText()) != Memo()->Text()) {
+        const int pos = textCursor().position();
+        SyncText();
+        QTextCursor c = textCursor();
+        c.setPosition(std::min(pos, document()->characterCount() - 1));
+        setTextCursor(c);
+    }
 }
 
 void MemoWidget::keyPressEvent(QKeyEvent* ev)
@@ -73,4 +147,3 @@ void MemoWidget::focusInEvent(QFocusEvent* ev)
     QPlainTextEdit::focusInEvent(ev);
     UserFocused();
 }
-

@@ -78,6 +78,11 @@ QTextBrowser* QtHost::HelpWindow() const
     return help_.data();
 }
 
+void QtHost::PrepareForm(TForm& form)
+{
+    WindowFor(form);
+}
+
 void QtHost::ShowForm(TForm& form)
 {
     FormWindow& w = WindowFor(form);

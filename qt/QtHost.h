@@ -33,6 +33,7 @@ public:
     QtHost(const QtHost&) = delete;
     QtHost& operator=(const QtHost&) = delete;
 
+    void PrepareForm(TForm& form) override;
     void ShowForm(TForm& form) override;
     void HideForm(TForm& form) override;
     void RunModal(TForm& form) override;

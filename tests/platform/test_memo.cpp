@@ -1,6 +1,9 @@
-// Loading a memo from a file: the 32K bound and what is not a plain file.
+// The memo: its text kept exactly, its lines, its line count as the box shows
+// it, the file refusal and saving whole.
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include <sys/stat.h>
 
@@ -9,6 +12,149 @@
 #include "platform/SysUtils.h"
 #include "tests/support/TempDir.h"
 
+namespace {
+
+struct CountCase {
+    const char* what;
+    std::string text;
+    bool wrap;
+    int width;   // the box's width in pixels (with a vertical scroll bar)
+    int count;
+};
+
+}   // namespace
+
+TEST(Memo, LineCountIsTheRowsTheBoxShowsWithoutAnEmptyLastLine)
+{
+    // The fixed-width wrap: (width - frame - scroll bar) / 8 characters to a row.
+    // A 61-pixel box holds 5 characters to a row, a 97-pixel box 9.
+    const std::vector<CountCase> cases = {
+        {"empty", "", true, 61, 0},
+        {"one word, no line end", "AN", true, 61, 1},
+        {"copied list ends with a line end", "AN\r\nAT\r\nIT\r\n", true, 61, 3},
+        {"a blank line inside counts", "AN\r\n\r\nAT\r\n", true, 61, 3},
+        {"two blank lines at the end: one counts", "AN\r\n\r\n", true, 61, 2},
+        {"only a line end", "\r\n", true, 61, 1},
+        {"new last line with a character counts", "AN\r\nA", true, 61, 2},
+        {"lone LF and lone CR end lines too", "AN\nAT\rIT", true, 61, 3},
+        {"a line twice the box's width is two rows", "ABCDEFGHIJ\r\nAN\r\n", true, 61, 3},
+        {"one character more than a row", "ABCDEF\r\n", true, 61, 2},
+        {"exactly a row", "ABCDE\r\n", true, 61, 1},
+        {"a wider box holds the line in one row", "ABCDEFGHI\r\n", true, 97, 1},
+        {"without word wrap a long line is one row", "ABCDEFGHIJKLMNOP\r\nAN\r\n", false, 61, 2},
+    };
+    for (const CountCase& c : cases) {
+        TMemo memo(nullptr);
+        memo.SetBounds({0, 0, c.width, 91});
+        memo.SetScrollBars(ssVertical);
+        memo.SetWordWrap(c.wrap);
+        memo.SetText(c.text);
+        EXPECT_EQ(memo.LineCount(), c.count) << c.what;
+    }
+}
+
+TEST(Memo, TheWindowsMeasureDecidesTheRowsOfAWrappedLine)
+{
+    TMemo memo(nullptr);
+    memo.SetBounds({0, 0, 61, 91});
+    memo.SetText("AB\r\nWWWW\r\n");
+    memo.SetRowsOfLine([](std::string_view line) { return line.size() > 3 ? 2 : 1; });
+    EXPECT_EQ(memo.LineCount(), 3);
+    memo.SetWordWrap(false);   // no wrap: the measure is not asked
+    EXPECT_EQ(memo.LineCount(), 2);
+}
+
+TEST(Memo, KeepsItsTextExactlyAndRunsOnChangeOncePerChange)
+{
+    TMemo memo(nullptr);
+    int changes = 0;
+    memo.OnChange = [&](TObject*) { ++changes; };
+    memo.SetText("AN\r\nAT\r\n");
+    EXPECT_EQ(memo.Text(), "AN\r\nAT\r\n");   // the last line end stays
+    EXPECT_EQ(changes, 1);
+    memo.SetText("AN\r\nAT\r\n");
+    EXPECT_EQ(changes, 1);   // an equal text changes nothing
+
+    // Enter typed at the end: the text holds the new empty line, the count does not.
+    memo.UserSetText("AN\r\nAT\r\n\r\n");
+    EXPECT_EQ(memo.Text(), "AN\r\nAT\r\n\r\n");
+    EXPECT_EQ(memo.LineCount(), 3);
+    EXPECT_TRUE(memo.Modified());
+    EXPECT_EQ(changes, 2);
+
+    ASSERT_EQ(memo.Lines().Count(), 3);
+    EXPECT_EQ(memo.Lines()[2], "");
+
+    // Changing the lines rewrites the text as lines each followed by CR LF.
+    memo.Lines().Add("IT");
+    EXPECT_EQ(memo.Text(), "AN\r\nAT\r\n\r\nIT\r\n");
+    EXPECT_EQ(changes, 3);
+}
+
+TEST(Memo, ReadOnlyRefusesTheUsersText)
+{
+    TMemo memo(nullptr);
+    memo.SetText("AN\r\n");
+    memo.SetReadOnly(true);
+    memo.UserSetText("XX\r\n");
+    EXPECT_EQ(memo.Text(), "AN\r\n");
+    EXPECT_FALSE(memo.Modified());
+}
+
+TEST(Memo, RefusesAFileOverItsLoadLimitUnlessTheLimitIsLifted)
+{
+    TempDir dir;
+    std::string big;
+    while (big.size() <= TMemo::MaxText) big += "ABCDE\r\n";
+    dir.write("big.wdl", big);
+    dir.write("small.wdl", "AN\nAT");
+
+    TMemo memo(nullptr);
+    memo.SetText("KEEP\r\n");
+    try {
+        memo.LoadFromFile((dir / "big.wdl").string());
+        ADD_FAILURE() << "a file over 32,758 bytes was taken";
+    } catch (const EInvalidOperation& e) {
+        EXPECT_EQ(e.Message(), "Text greater than 32K");
+    }
+    EXPECT_EQ(memo.Text(), "KEEP\r\n");
+
+    memo.LoadFromFile((dir / "small.wdl").string());
+    EXPECT_EQ(memo.Text(), "AN\r\nAT\r\n");
+
+    TMemo whole(nullptr);
+    whole.SetLoadLimit(0);
+    whole.LoadFromFile((dir / "big.wdl").string());
+    EXPECT_EQ(whole.Text(), big);
+    EXPECT_EQ(whole.LineCount(), static_cast<int>(big.size() / 7));
+
+    EXPECT_THROW(memo.LoadFromFile((dir / "missing.wdl").string()), EFOpenError);
+    EXPECT_EQ(memo.Text(), "AN\r\nAT\r\n");
+}
+
+TEST(Memo, SavesEveryLineWholeEachWithCrLf)
+{
+    TempDir dir;
+    TMemo memo(nullptr);
+    const std::string longLine(300, 'X');
+    std::string big;
+    while (big.size() <= 60000) big += "ABCDE\r\n";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"AN\r\nAT\r\n", "AN\r\nAT\r\n"},
+        {"AN\r\nat", "AN\r\nat\r\n"},                 // the last line gets its line end
+        {"AN\r\n\r\n lo \r\n", "AN\r\n\r\n lo \r\n"},  // blanks and blank lines unchanged
+        {longLine + "\r\n", longLine + "\r\n"},       // no 255-character cut
+        {big, big},                                    // no 32K bound on saving
+        {"", ""},
+    };
+    for (const auto& [text, file] : cases) {
+        memo.SetText(text);
+        memo.SaveToFile((dir / "out.wdl").string());
+        EXPECT_EQ(dir.read("out.wdl"), file) << text.substr(0, 20);
+    }
+}
+
+// Loading: the 32K bound and what is not a plain file.
 TEST(Memo, LoadFromFileKeepsTheTextBoundAndRefusesWhatIsNotAFile)
 {
     TempDir dir;
@@ -48,7 +194,7 @@ TEST(Memo, LoadFromFileKeepsTheTextBoundAndRefusesWhatIsNotAFile)
         if (c.error) {
             EXPECT_EQ(memo.Text(), "KEEP") << c.file;
         } else {
-            EXPECT_TRUE(memo.Text() == max) << c.file;
+            EXPECT_TRUE(memo.Text() == max + "\r\n") << c.file;   // its lines, each with CR LF
         }
     }
 }
