@@ -427,9 +427,9 @@ void TMemo::SetText(std::string_view s)
 
 void TMemo::LoadFromFile(std::string_view fileName)
 {
-    // Without a limit of its own, a memo takes what a list file may hold.
-    FileBytes file = ReadFileLimited(ResolveFileName(fileName), loadLimit_ != 0 ? loadLimit_ : MaxListFileBytes);
-    if (file.error == FileReadError::TooLarge && loadLimit_ != 0) throw EInvalidOperation("Text greater than 32K");
+    const std::size_t limit = loadLimit_ != 0 ? loadLimit_ : MaxFileBytes;
+    FileBytes file = ReadFileLimited(ResolveFileName(fileName), limit);
+    if (file.error == FileReadError::TooLarge) throw EInvalidOperation("Text greater than 32K");
     if (!file) throw EFOpenError(FormatS("Cannot open file %s", fileName));
     SetText(LinesWithCrLf(file.bytes));
 }

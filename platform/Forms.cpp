@@ -223,10 +223,13 @@ AnsiString TApplication::ExeName() const
 const AnsiString& TApplication::Title() const
 {
     if (title_.empty()) {
-        // Without a title of its own the program is named after its executable.
+        // Without a title of its own the program is named after its executable:
+        // the file name without folder and extension, lower case after its first letter.
         std::error_code ec;
         fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-        defaultTitle_ = ec ? AnsiString() : PathToAnsi(exe.stem());
+        AnsiString name = ec ? AnsiString() : PathToAnsi(exe.stem());
+        if (!name.empty()) name = AnsiString(1, AnsiUpperChar(name[0])) + AnsiLowerCase(name.substr(1));
+        defaultTitle_ = name;
         return defaultTitle_;
     }
     return title_;

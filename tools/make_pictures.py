@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the board game's pictures as PNG files.
+"""Draws the two games' pictures as PNG files.
 
     python3 tools/make_pictures.py [output-dir]     (default: resources/pictures)
 
@@ -7,6 +7,12 @@ Writes
   PROGRAMICON.png  158 x 182  the main form's and the about box's picture: a cheerful
                               round creature holding three letter tiles (A, B, C)
   MAINICON.png      64 x  64  the window icon: four letter tiles in the board's colours
+  PLINTEICON.png    91 x 121  the letter-grid game's about-box picture: the 3 x 3 grid
+                              with three squares uncovered, under a sunny sky
+  PLINTEMAINICON.png 64 x 64  the letter-grid game's window icon: the yellow 3 x 3 grid
+  FLAGUK.png, FLAGUS.png, FLAGDE.png, FLAGDK.png   32 x 32
+                              the flags of the word-list window (United Kingdom,
+                              United States, Germany, Denmark), 32 x 20 on a clear ground
 
 Everything is drawn from simple shapes (ellipses, rounded rectangles, polygons and
 round-capped strokes, letters included) with 4 x 4 supersampling for smooth edges, and
@@ -191,6 +197,8 @@ GLYPHS = {
           [(0.14, 0.0), (0.42, 0.0)] + arc_points(0.42, 0.5, 0.46, 0.5, -90, 90) + [(0.14, 1.0)]],
     "O": [arc_points(0.5, 0.5, 0.44, 0.5, 0, 360, 40)],
     "V": [[(0.06, 0.0), (0.5, 1.0), (0.94, 0.0)]],
+    "T": [[(0.06, 0.0), (0.94, 0.0)], [(0.5, 0.0), (0.5, 1.0)]],
+    "E": [[(0.86, 0.0), (0.14, 0.0), (0.14, 1.0), (0.86, 1.0)], [(0.14, 0.5), (0.72, 0.5)]],
 }
 
 
@@ -401,9 +409,94 @@ def main_icon():
     return cv
 
 
+def grid_squares(cv, x0, y0, cell, letters, gap=1.5):
+    """The letter-grid game's 3 x 3 yellow squares; letters row by row, None for covered."""
+    cv.fill(RoundRect(x0 - 2, y0 - 2, x0 + 3 * cell + 2, y0 + 3 * cell + 2, 4), INK)
+    for i in range(9):
+        cx = x0 + cell * (i % 3) + cell / 2.0
+        cy = y0 + cell * (i // 3) + cell / 2.0
+        tile(cv, cx, cy, cell - gap, 0, letters[i], TILE_YELLOW, border=max(1.0, cell * 0.07))
+
+
+def plinte_icon():
+    W, H = 91, 121
+    cv = Canvas(W, H)
+    cv.fill(RoundRect(0, 0, W, H, 10), lambda x, y: mix((96, 178, 255), (210, 240, 255), y / H))
+    cv.fill(Ellipse(74, 16, 16), (255, 236, 120), 0.35)
+    cv.fill(Ellipse(74, 16, 10), (255, 214, 50))
+    cloud = Union([Ellipse(22, 18, 11, 7), Ellipse(32, 20, 8, 6), Ellipse(13, 21, 7, 5)])
+    cv.fill(cloud, (255, 255, 255), 0.92)
+    cv.fill(Ellipse(45, 180, 110, 80), lambda x, y: mix((120, 214, 70), (64, 160, 40), (y - 100) / 30))
+    grid_squares(cv, 9, 38, 24.5, ["C", None, None, None, "A", None, None, None, "T"])
+    cv.fill(Difference(RoundRect(0, 0, W, H, 10), RoundRect(2.5, 2.5, W - 2.5, H - 2.5, 8)), INK)
+    return cv
+
+
+def plinte_main_icon():
+    S = 64
+    cv = Canvas(S, S)
+    cv.fill(RoundRect(1, 1, S - 1, S - 1, 10), INK)
+    cv.fill(RoundRect(3, 3, S - 3, S - 3, 8), lambda x, y: mix((120, 255, 255), (0, 200, 220), y / S))
+    grid_squares(cv, 8, 8, 16, [None, "A", None, None, None, None, "B", None, None], gap=1.0)
+    return cv
+
+
+def flag(draw):
+    cv = Canvas(32, 32)
+    top, h = 6, 20
+    cv.fill(RoundRect(0, top - 1, 32, top + h + 1, 1.5), INK)
+    draw(cv, 1, top, 30, h)
+    return cv
+
+
+def flag_uk(cv, x, y, w, h):
+    blue, red, white = (1, 33, 105), (200, 16, 46), (255, 255, 255)
+    area = RoundRect(x, y, x + w, y + h, 0)
+    cv.fill(area, blue)
+    clip = lambda shape: Intersection(area, shape)
+    cv.fill(clip(Capsule(x, y, x + w, y + h, 3.0)), white)
+    cv.fill(clip(Capsule(x, y + h, x + w, y, 3.0)), white)
+    cv.fill(clip(Capsule(x, y, x + w, y + h, 1.0)), red)
+    cv.fill(clip(Capsule(x, y + h, x + w, y, 1.0)), red)
+    cv.fill(RoundRect(x + w / 2 - 3.5, y, x + w / 2 + 3.5, y + h, 0), white)
+    cv.fill(RoundRect(x, y + h / 2 - 3.5, x + w, y + h / 2 + 3.5, 0), white)
+    cv.fill(RoundRect(x + w / 2 - 2, y, x + w / 2 + 2, y + h, 0), red)
+    cv.fill(RoundRect(x, y + h / 2 - 2, x + w, y + h / 2 + 2, 0), red)
+
+
+def flag_us(cv, x, y, w, h):
+    red, white, blue = (178, 34, 52), (255, 255, 255), (60, 59, 110)
+    stripe = h / 13.0
+    for i in range(13):
+        cv.fill(RoundRect(x, y + i * stripe, x + w, y + (i + 1) * stripe, 0), red if i % 2 == 0 else white)
+    cw, ch = w * 0.42, stripe * 7
+    cv.fill(RoundRect(x, y, x + cw, y + ch, 0), blue)
+    for row in range(4):
+        for col in range(5):
+            cv.fill(Ellipse(x + 1.6 + col * (cw - 3.2) / 4, y + 1.4 + row * (ch - 2.8) / 3, 0.7), white)
+
+
+def flag_de(cv, x, y, w, h):
+    for i, c in enumerate(((0, 0, 0), (221, 0, 0), (255, 206, 0))):
+        cv.fill(RoundRect(x, y + i * h / 3.0, x + w, y + (i + 1) * h / 3.0, 0), c)
+
+
+def flag_dk(cv, x, y, w, h):
+    red, white = (200, 16, 46), (255, 255, 255)
+    cv.fill(RoundRect(x, y, x + w, y + h, 0), red)
+    cv.fill(RoundRect(x + w * 0.3, y, x + w * 0.3 + 3.5, y + h, 0), white)
+    cv.fill(RoundRect(x, y + h / 2 - 1.75, x + w, y + h / 2 + 1.75, 0), white)
+
+
 PICTURES = {
     "PROGRAMICON": program_icon,
     "MAINICON": main_icon,
+    "PLINTEICON": plinte_icon,
+    "PLINTEMAINICON": plinte_main_icon,
+    "FLAGUK": lambda: flag(flag_uk),
+    "FLAGUS": lambda: flag(flag_us),
+    "FLAGDE": lambda: flag(flag_de),
+    "FLAGDK": lambda: flag(flag_dk),
 }
 
 

@@ -76,6 +76,19 @@ TEST(Dispatch, PlatformErrorInHandlerIsShownCaptionedWithTitleAndProgramGoesOn)
     EXPECT_EQ(after, 1);
 }
 
+TEST(Dispatch, WithoutATitleErrorsAreCaptionedWithTheProgramsName)
+{
+    // The executable "platform_tests": its name, lower case after the first letter.
+    HeadlessApp h;
+    auto* form = h.app->CreateForm<TForm>();
+    form->OnClick = [](TObject*) { throw EFOpenError("Cannot open file 3letters.wdl"); };
+    h.app->Dispatch([&] { form->Click(); });
+    ASSERT_EQ(h.host.boxes.size(), 1u);
+    EXPECT_EQ(h.host.boxes[0].caption, "Platform_tests");
+    h.app->SetTitle("PLINTE16");
+    EXPECT_EQ(h.app->Title(), "PLINTE16");
+}
+
 TEST(Dispatch, ErrorInActivationEndsOnlyThatHandler)
 {
     HeadlessApp h;

@@ -154,6 +154,7 @@ TEST(Memo, SavesEveryLineWholeEachWithCrLf)
     }
 }
 
+// Loading: the 32K bound and what is not a plain file.
 TEST(Memo, LoadFromFileKeepsTheTextBoundAndRefusesWhatIsNotAFile)
 {
     TempDir dir;
