@@ -1,5 +1,6 @@
 // Timings of the board game's hot paths: a full deal and a full round end with
-// the shipped word lists; applying one interface language; and the stored-password
+// the shipped word lists; opening the word-list editor; applying one interface
+// language; and the stored-password
 // match, which is slow on purpose (the digest's iteration count).
 
 #include <benchmark/benchmark.h>
@@ -27,6 +28,7 @@ struct Game {
         for (const char* name : {"dansk.ini", "English.ini", "deutsch.ini"})
             std::filesystem::copy_file(name, settings / name);
         settings.write("vomklavr.ini", "[Sprog]\r\nSprog=English\r\nLists=English\r\n");
+        settings.write("TAV.TAV", "[Kodeord]\r\nAdgangskode=" + DefaultPassword() + "\r\n");
         SetProgramDir(settings.path());
         app.app->CreateForm<TForm1>();
         app.app->CreateForm<TForm2>();
@@ -90,6 +92,43 @@ void BM_LoadWordLists(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadWordLists);
+
+// Opening the word-list editor on the four shipped Danish lists: copying them into
+// the memos, counting each memo's lines and showing the counts.
+void BM_EditorCopyAndCount(benchmark::State& state)
+{
+    Game g;
+    TForm2::UseDanishWordLists();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int n = 1; n <= 4; ++n) Form2->Memo(n)->SetText("");
+        state.ResumeTiming();
+        Form2->ShowListsInEditor();
+        benchmark::DoNotOptimize(Form2->CountLabel(4)->Caption());
+    }
+    for (int n = 1; n <= 4; ++n)
+        if (Form2->Memo(n)->LineCount() != Form1->ListBox(n)->Items().Count())
+            state.SkipWithError("a memo does not show its whole list");
+}
+BENCHMARK(BM_EditorCopyAndCount)->Unit(benchmark::kMillisecond);
+
+// The whole opening as the password dialog runs it: the lists copied, the texts
+// read, the Danish lists reloaded and dealt, the lists copied again.
+void BM_EditorOpening(benchmark::State& state)
+{
+    Game g;
+    Form1->ListLangEd->SetText("Danish");
+    g.app.host.modalScript = [](TForm& f) { f.SetModalResult(mrCancel); };
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int n = 1; n <= 4; ++n) Form2->Memo(n)->SetText("");
+        state.ResumeTiming();
+        Form2->ShowModal();
+    }
+    if (Form2->Memo(4)->LineCount() != Form1->ListBox(4)->Items().Count() || !g.app.host.boxes.empty())
+        state.SkipWithError("the editor did not open on the whole Danish lists");
+}
+BENCHMARK(BM_EditorOpening)->Unit(benchmark::kMillisecond);
 
 // The 31 texts of the main form from English.ini, and the settings file written.
 void BM_ApplyEnglishTexts(benchmark::State& state)

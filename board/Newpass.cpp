@@ -10,7 +10,9 @@ TNewPassDlg* NewPassDlg = nullptr;
 namespace {
 
 const TControlLayout kControls[] = {
-    {.cls = "TLabel", .name = "Label1", .bounds = {8, 9, 92, 13}, .caption = "Enter password:"},
+    // The platform sizes a label to its text; here the prompts get the fields' width,
+    // so that the longer texts of the activation fit.
+    {.cls = "TLabel", .name = "Label1", .bounds = {8, 9, 191, 13}, .caption = "Enter password:"},
     {.cls = "TEdit", .name = "Password", .bounds = {8, 27, 191, 20}, .color = clWindow, .tabOrder = 0,
      .passwordChar = '*'},
     {.cls = "TBitBtn", .name = "OKBtn", .bounds = {18, 107, 77, 27}, .caption = "OK", .modalResult = mrOk,
@@ -19,7 +21,7 @@ const TControlLayout kControls[] = {
      .modalResult = mrCancel, .kind = "Cancel", .tabStop = false, .tabOrder = 3, .onClick = "CancelBtnClick"},
     {.cls = "TEdit", .name = "Edit1", .bounds = {8, 69, 191, 20}, .color = clWindow, .tabOrder = 1,
      .passwordChar = '*'},
-    {.cls = "TLabel", .name = "Label2", .bounds = {8, 51, 104, 13}, .caption = "Confirm password:"},
+    {.cls = "TLabel", .name = "Label2", .bounds = {8, 51, 191, 13}, .caption = "Confirm password:"},
 };
 
 }   // namespace

@@ -162,7 +162,10 @@ bool FormWindow::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate) {
         TForm* f = Form();
-        if (f && Application && !f->IsModal() && !modalLoop) UserEvent([f] { Application->FormFocused(f); });
+        // An activation that arrives after the form left the screen (a modal dialog
+        // just closed, its window's activation still queued) makes nothing active.
+        if (f && Application && !f->IsModal() && !modalLoop && f->Visible())
+            UserEvent([f] { Application->FormFocused(f); });
         FocusActive();
     }
     return QWidget::event(e);

@@ -26,7 +26,7 @@ QString FontFamilyFor(std::string_view fontName)
 {
     // Metric-compatible free faces for the faces the forms name; a decorative or
     // unknown face falls back to the sans face.
-    static const std::array<std::pair<const char*, const char*>, 12> map{{
+    static const std::array<std::pair<const char*, const char*>, 15> map{{
         {"Arial", "Liberation Sans"},
         {"Helvetica", "Liberation Sans"},
         {"MS Sans Serif", "Liberation Sans"},
@@ -39,6 +39,10 @@ QString FontFamilyFor(std::string_view fontName)
         {"Courier New", "Liberation Mono"},
         {"Courier", "Liberation Mono"},
         {"Fixedsys", "Liberation Mono"},
+        // The about box's display faces: similar free ones of the same width.
+        {"Desdemona", "Liberation Sans Narrow"},
+        {"Curlz MT", "Z003"},
+        {"Radius", "URW Gothic"},
     }};
     for (const auto& [from, to] : map)
         if (SameTextAZ(fontName, from)) return QString::fromLatin1(to);

@@ -15,6 +15,8 @@ packages=(
   libssl-dev
   # fonts the forms ask for: Arial, Times New Roman, MS Sans Serif stand-ins
   fonts-liberation fonts-dejavu-core
+  # the about boxes' display faces: Z003, URW Gothic
+  fonts-urw-base35
   # the dictionaries the shipped word lists are built from
   wdanish wngerman wamerican wbritish
   # looking at the games as a player would: a virtual display, clicks, screenshots
