@@ -317,3 +317,34 @@ TEST(WordOrder, TheShippedListsAreInTheirLanguagesOrder)
             EXPECT_EQ(sorted.Items(), file.Items()) << name;
         }
 }
+
+TEST_F(Editor, AWordSavedThroughTheLockCountsInTheNextRound)
+{
+    // Through the lock as the player goes: the password, the editor, a new word, save, close.
+    h.host.modalScripts["PasswordDlg"] = [&](TForm& d) {
+        auto& dlg = static_cast<TPasswordDlg&>(d);
+        dlg.Password->SetText(kTestPassword);
+        h.app->Dispatch([&] { dlg.OKBtn->Click(); });
+    };
+    h.host.modalScripts["Form2"] = [&](TForm& f) {
+        auto& ed = static_cast<TForm2&>(f);
+        ed.Memo(2)->UserSetText(ed.Memo(2)->Text() + "ZOO\r\n");
+        EXPECT_EQ(ed.CountLabel(2)->Caption(), "6 words");
+        Click(ed.GemKnap(2));
+        Click(ed.LukKnap);
+    };
+    h.host.boxes.clear();
+    h.app->Dispatch([&] { f1->Get<TButton>("ListeKnap")->Click(); });
+    EXPECT_EQ(h.host.BoxTexts(), (std::vector<std::string>{" Please wait while we fetch the lists."}));
+
+    // The round: ZOO across the middle row.
+    h.host.boxes.clear();
+    const char* letters[] = {"Z", "O", "O"};
+    for (int i = 0; i < 3; ++i) {
+        f1->SelectedLetter = letters[i];
+        f1->Felt(11 + i)->Click();
+    }
+    h.app->Dispatch([&] { f1->EvalKnapClick(nullptr); });
+    EXPECT_TRUE(h.host.boxes.empty());
+    EXPECT_EQ(f1->WordCount, 1);
+}
