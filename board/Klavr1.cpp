@@ -216,6 +216,8 @@ void TForm1::FeltClick(int k)
             EditN(holder++)->SetText(n == k ? SelectedLetter : Felt(n)->Caption());
     }
 
+    // The selected letter is kept on purpose: further clicks place it again
+    // although its tile is hidden.
     Felt(k)->SetCaption(SelectedLetter);
     HideSelectedTile();
     if (NoNeighbour || (VerticalNeighbour && HorizontalNeighbour)) Felt(k)->SetColor(SquareBoth);
@@ -257,6 +259,7 @@ void TForm1::FeedEditChange(TObject*)
 
 // ---------------------------------------------------------------- buttons and labels
 
+// A round end without a placement still pays the settled squares: kept on purpose.
 void TForm1::EvalKnapClick(TObject*)
 {
     PlayClick();

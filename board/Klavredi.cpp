@@ -356,6 +356,7 @@ void TForm2::SettleBoard()
             settle = v;
         } else if (c == SquareBoth) {
             bool touchesSettled;
+            // Felt4 and Felt10 count a fuchsia neighbour like a settled one: odd on purpose.
             if (h) {
                 // The rejected direction is vertical.
                 if (k == 4) touchesSettled = yellowOrFuchsia(9);

@@ -24,7 +24,7 @@ TFont Arial(int height, TColor color)
 const TFont kRumFont = Sans(37, clBlack, true);
 const TLook kRumLook{.Frame = bvLowered, .TextEffect = teShadow, .Alignment = taCenter};
 const TLook kCentred{.Alignment = taCenter};
-const TLook kInstruction{.TextEffect = teShadow, .WordWrap = true};
+const TLook kInstruction{.WordWrap = true};   // plain lettering, several lines
 
 #define RUM(n, x, y)                                                                              \
     {.cls = "TLMDLabel", .name = "Rum" #n, .bounds = {x, y, 60, 60}, .color = clFuchsia,          \

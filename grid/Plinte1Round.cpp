@@ -117,6 +117,8 @@ void TPlinteForm::RumClick(int k)
         }
     } else if (!square->Caption().empty()) {
         SamlEdit->SetText(SamlEdit->Text() + square->Caption());
+        // The caret goes behind the letter, so that typing goes on after it.
+        SamlEdit->SetSelection(static_cast<int>(SamlEdit->Text().size()), 0);
         square->SetCaption("");
     } else {
         Say("Du HAR klikket 3 gange", "You HAVE clicked 3 times", "Du HAST schon 3-mal geklickt");

@@ -56,6 +56,26 @@ TEST_F(MainForm, TheFourFormsAreCreatedInOrderAndNothingIsDrawnBeforeTheFirstAct
         EXPECT_FALSE(f->Get<TControl>(hidden)->Visible()) << hidden;
 }
 
+TEST_F(MainForm, OnlyTheSquaresAndTheBannerOfTheListWindowHaveShadowedLetters)
+{
+    const struct {
+        TForm* form;
+        const char* label;
+        TTextEffect effect;
+        bool wrap;
+    } cases[] = {
+        {f, "Rum1", teShadow, false},     {f, "Rum5", teShadow, false},     {f, "Rum9", teShadow, false},
+        {f, "LMDLabel1", teNone, true},   {f, "LMDLabel2", teNone, true},   {f, "LMDLabel3", teNone, false},
+        {f, "SprogLab", teNone, false},   {ListForm, "LMDLabel1", teShadow, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form->Name()) + "." + c.label);
+        const TLook& look = c.form->Get<TLabel>(c.label)->Look();
+        EXPECT_EQ(look.TextEffect, c.effect);
+        EXPECT_EQ(look.WordWrap, c.wrap);
+    }
+}
+
 TEST_F(MainForm, TheHelpTextSpeaksTheInterfaceLanguage)
 {
     const struct {

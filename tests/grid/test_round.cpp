@@ -95,6 +95,27 @@ TEST_F(Round, TheWordFieldOpensAtTheThirdClickForTypingAndClickedLettersAreNotCu
     EXPECT_EQ(Grid(), ".........");
 }
 
+TEST_F(Round, TypedLettersGoOnBehindTheLettersTakenFromTheSquares)
+{
+    // A digit clicks that square, a letter is typed.
+    const struct {
+        const char* steps;
+        const char* word;
+    } cases[] = {
+        {"1AT", "CAT"}, {"15T", "CAT"}, {"C5T", "CAT"}, {"CA9", "CAT"}, {"9", "T"}, {"5X", "AX"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steps);
+        SetRound("CAT", "C...A...T");
+        Click({1, 5, 9});
+        for (const char* s = c.steps; *s; ++s) {
+            if (*s >= '1' && *s <= '9') Click({*s - '0'});
+            else Type(std::string_view(s, 1));
+        }
+        EXPECT_EQ(f->SamlEdit->Text(), c.word);
+    }
+}
+
 TEST_F(Round, EscapeEmptiesTheFieldAlsoWhileItIsReadOnly)
 {
     SetRound("CAT", "CATACTTCA");
