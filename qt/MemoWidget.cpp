@@ -8,6 +8,9 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "qt/QtConvert.h"
 
@@ -80,7 +83,14 @@ void MemoWidget::ApplyLook()
     if (m->WordWrap()) {
         const QFont f = font();
         const int width = TextWidth();
-        m->SetRowsOfLine([f, width](std::string_view line) { return RowsOfLine(line, f, width); });
+        // Each distinct line is measured once for this font and width: a count after
+        // every key in a long list measures only the line typed in.
+        auto known = std::make_shared<std::unordered_map<std::string, int>>();
+        m->SetRowsOfLine([f, width, known](std::string_view line) {
+            auto [it, added] = known->try_emplace(std::string(line), 0);
+            if (added) it->second = RowsOfLine(line, f, width);
+            return it->second;
+        });
     } else {
         m->SetRowsOfLine({});
     }
