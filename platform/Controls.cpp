@@ -225,6 +225,13 @@ void TButton::SetGradient(bool on, TColor to)
     Changed(TProp::Look);
 }
 
+void TButton::SetLook(const TLook& l)
+{
+    if (look_ == l) return;
+    look_ = l;
+    Changed(TProp::Look);
+}
+
 void TButton::Click()
 {
     // As the class library does it: the form takes the button's modal result

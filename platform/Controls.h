@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -180,10 +181,11 @@ private:
     int tabOrder_ = 0;
 };
 
-// Bevel and text-effect look of the 3-D labels and panels.
+// Bevel and text-effect look of the 3-D labels and panels, and the text effect of buttons.
 enum TBevelStyle { bvNone, bvLowered, bvRaised };
-// teRaisedShadow: raised lettering that also casts a shadow.
-enum TTextEffect { teNone, teRaised, teLowered, teShadow, teRaisedShadow };
+// teRaisedShadow: raised lettering that also casts a shadow; teRidged: lettering
+// standing on a ridge, lit and shaded on both sides.
+enum TTextEffect { teNone, teRaised, teLowered, teShadow, teRaisedShadow, teRidged };
 
 struct TLook {
     TBevelStyle BevelOuter = bvNone;
@@ -194,6 +196,15 @@ struct TLook {
     TAlignment Alignment = taLeftJustify;
     bool WordWrap = false;
     bool Transparent = false;
+    // From the outside in: outer bevel, border, inner bevel (each bevel BevelWidth
+    // wide), then the frame.
+    TBevelStyle BevelInner = bvNone;
+    int BorderWidth = 0;
+    std::optional<TColor> BorderColor = {};   // none: the control's colour
+    std::optional<TColor> BevelLight = {};    // none: white
+    std::optional<TColor> BevelShadow = {};   // none: grey
+    std::optional<TColor> TextLight = {};     // text effect's light; none: white
+    std::optional<TColor> TextShadow = {};    // text effect's shadow; none: grey
     bool operator==(const TLook&) const = default;
 };
 
@@ -237,8 +248,12 @@ public:
     void Click() override;
     // The caption's lines, split at "||".
     std::vector<AnsiString> CaptionLines() const;
+    // The caption's text effect and its colours (the rest of the look is not used).
+    const TLook& Look() const { return look_; }
+    void SetLook(const TLook& l);
 
 private:
+    TLook look_;
     bool hasGradient_ = false;
     TColor gradientTo_ = clBtnFace;
     int modalResult_ = 0;

@@ -106,6 +106,7 @@ void TForm::ApplyLayout(const TFormLayout& layout)
             if (cl.gradientTo) b->SetGradient(true, *cl.gradientTo);
             b->SetModalResult(cl.modalResult);
             b->SetKind(cl.kind);
+            b->SetLook(cl.look);
         }
         if (auto* w = dynamic_cast<TWinControl*>(c)) {
             if (cl.tabStop) w->SetTabStop(*cl.tabStop);

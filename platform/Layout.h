@@ -27,7 +27,7 @@ struct TControlLayout {
     std::string_view caption = {};   // UTF-8; the text of edits
     std::string_view hint = {};      // UTF-8, lines separated by '\n'
     bool visible = true;
-    TLook look = {};
+    TLook look = {};                 // labels, panels; buttons take its text effect
     // buttons
     std::optional<TColor> gradientTo = {};
     int modalResult = 0;
