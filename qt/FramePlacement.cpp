@@ -10,6 +10,8 @@ namespace {
 
 // How long after the show the frame is kept in place; later moves are the player's.
 constexpr int kSettleMs = 1000;
+// The frame's size is not always announced by an event: it is looked at this often.
+constexpr int kLookMs = 20;
 
 class FramePlacer : public QObject {
 public:
@@ -28,6 +30,9 @@ protected:
         case QEvent::Show:
             if (!settling_) {
                 settling_ = true;
+                auto* look = new QTimer(this);
+                connect(look, &QTimer::timeout, this, [this] { Place(); });
+                look->start(kLookMs);
                 QTimer::singleShot(kSettleMs, this, [this] { deleteLater(); });
             }
             Place();

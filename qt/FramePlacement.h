@@ -2,9 +2,9 @@
 // Places a top-level window by its outer frame. A window manager frames a new window
 // only once it is mapped, so a place given before the show is the inside's place;
 // the frame's size is known later. KeepFrameAt puts the frame's top-left corner at
-// the place `target` gives for the window's frame size, and again each time the
-// window is moved or resized during its first second on the screen (the window
-// manager's placing and framing), so the box ends where it was asked to be.
+// the place `target` gives for the window's frame size, and keeps it there during
+// the window's first second on the screen (the window manager's placing and
+// framing), so the window ends where it was asked to be.
 
 #include <QPoint>
 #include <QSize>
