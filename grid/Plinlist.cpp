@@ -24,7 +24,7 @@ const TLook kCount{.Alignment = taCenter};
      .picture = pic, .stretch = true}
 
 const TControlLayout kControls[] = {
-    {.cls = "TLMDLabel", .name = "LMDLabel1", .bounds = {0, 0, 257, 31}, .color = clYellow,
+    {.cls = "TLMDLabel", .name = "LMDLabel1", .bounds = {0, 0, 257, 31}, .align = alTop, .color = clYellow,
      .font = Arial(13, clBlue), .caption = "LMDLabel1", .look = kBanner},
     {.cls = "TMemo", .name = "Memo1", .bounds = {18, 36, 85, 151}, .font = Arial(16, clBlack),
      .tabOrder = 6, .scrollBars = ssVertical, .onChange = "Memo1Change"},

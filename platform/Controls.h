@@ -74,6 +74,9 @@ private:
 };
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+// alTop: the control spans its parent's width along the top edge (below any
+// earlier control aligned so), whatever the parent's size.
+enum TAlign { alNone, alTop };
 
 class TControl : public TComponent {
 public:
@@ -93,6 +96,8 @@ public:
     void SetBounds(const TRect& r);
     void SetLeft(int v) { SetBounds({v, bounds_.Top, bounds_.Width, bounds_.Height}); }
     void SetTop(int v) { SetBounds({bounds_.Left, v, bounds_.Width, bounds_.Height}); }
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign a);
 
     bool Visible() const { return visible_; }
     void SetVisible(bool v);
@@ -130,6 +135,7 @@ private:
     friend class TWinControl;
     TWinControl* parent_ = nullptr;
     TRect bounds_;
+    TAlign align_ = alNone;
     bool visible_ = true;
     bool enabled_ = true;
     bool showHint_ = true;
@@ -173,6 +179,9 @@ public:
     // Sends the parent form the "next dialog control" message: the focus moves
     // forward to the next control in tab order that has a tab stop.
     void SendNextDlgCtl();
+
+    // Puts the controls aligned to the top edge in their places for the current size.
+    void AlignControls();
 
 private:
     friend class TControl;

@@ -91,6 +91,7 @@ void TForm::ApplyLayout(const TFormLayout& layout)
         }
         c->SetParent(parent);
         c->SetBounds(cl.bounds);
+        c->SetAlign(cl.align);
         // Labels, panels and pictures without a colour of their own take their
         // parent's; edits, lists and buttons keep their class's colour.
         if (cl.color) c->SetColor(*cl.color);

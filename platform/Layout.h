@@ -22,6 +22,7 @@ struct TControlLayout {
     std::string_view name;
     std::string_view parent = {};    // empty: the form
     TRect bounds = {};
+    TAlign align = alNone;           // alTop: spans the parent's width along its top
     std::optional<TColor> color = {};
     std::optional<TFont> font = {};  // none: the form's font
     std::string_view caption = {};   // UTF-8; the text of edits

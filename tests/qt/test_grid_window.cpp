@@ -228,6 +228,7 @@ TEST(GridWindow, TheWordListWindowShowsEditsAndSavesTheListsBesideTheGame)
     window->resize(300, 380);
     EXPECT_EQ(window->size(), QSize(300, 380));
     EXPECT_EQ(list->ClientWidth(), 300);
+    EXPECT_EQ(QtHost::WidgetOf(*list->Get<TLabel>("LMDLabel1"))->geometry(), QRect(0, 0, 300, 31));   // the banner spans it
     host.WindowOf(*f)->resize(600, 400);
     EXPECT_EQ(host.WindowOf(*f)->size(), QSize(543, 359));
     auto* memo2 = qobject_cast<QPlainTextEdit*>(QtHost::WidgetOf(*list->Memo2));
