@@ -1,16 +1,15 @@
 #include "qt/FormWindow.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 
 #include <algorithm>
 
 #include "platform/Resources.h"
+#include "qt/FramePlacement.h"
 #include "qt/QtConvert.h"
 #include "qt/QtViews.h"
 #include "qt/ViewPaint.h"
@@ -127,9 +126,8 @@ void FormWindow::PlaceForShow()
     placed_ = true;
     placedAt_ = {f->Left(), f->Top()};
     if (f->Position() == poScreenCenter) {
-        QScreen* s = QGuiApplication::primaryScreen();
-        QRect avail = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-        move(avail.center() - QPoint(width() / 2, height() / 2));
+        // Centred frame and all, once the window manager has framed it.
+        KeepFrameCentred(*this);
     } else {
         move(f->Left(), f->Top());
     }

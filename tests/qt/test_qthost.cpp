@@ -496,6 +496,27 @@ TEST_F(QtHostTest, MessageBoxFramesStandWhereAskedWhateverTheWindowManagerDid)
     }
 }
 
+TEST_F(QtHostTest, CentredFormsAreCentredFrameAndAll)
+{
+    auto* main = app->CreateForm<TestForm>();
+    main->Show();
+    auto* d = app->CreateForm<TestDialog>();
+    QRect frame;
+    QObject hook;
+    QTimer::singleShot(0, &hook, [&] {
+        QWidget* w = host->WindowOf(*d);
+        w->move(0, 0);   // where a window manager might have put it
+        QTest::qWait(120);
+        frame = w->frameGeometry();
+        QTest::mouseClick(QtHost::WidgetOf(*d->FindControl("OKBtn")), Qt::LeftButton);
+    });
+    EXPECT_EQ(d->ShowModal(), mrOk);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);
+    EXPECT_EQ(frame.size(), host->WindowOf(*d)->frameGeometry().size());
+}
+
 TEST_F(QtHostTest, PopupMenuRunsTheChosenItemAfterItCloses)
 {
     auto* f = app->CreateForm<TestForm>();
