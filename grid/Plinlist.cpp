@@ -14,8 +14,9 @@ TFont Arial(int height, TColor color)
     return TFont{.Name = "Arial", .Height = height, .Color = color, .Bold = true};
 }
 
-const TLook kBanner{.BevelOuter = bvRaised, .Frame = bvLowered, .TextEffect = teShadow,
-                    .Alignment = taCenter, .WordWrap = true};
+const TLook kBanner{.BevelOuter = bvRaised, .TextEffect = teShadow, .Alignment = taCenter,
+                    .WordWrap = true, .BevelInner = bvLowered};
+const TLook kRaisedText{.TextEffect = teRaised};
 const TLook kCount{.Alignment = taCenter};
 
 #define FLAG(n, top, pic)                                                                     \
@@ -23,7 +24,7 @@ const TLook kCount{.Alignment = taCenter};
      .picture = pic, .stretch = true}
 
 const TControlLayout kControls[] = {
-    {.cls = "TLMDLabel", .name = "LMDLabel1", .bounds = {0, 0, 257, 31}, .color = clYellow,
+    {.cls = "TLMDLabel", .name = "LMDLabel1", .bounds = {0, 0, 257, 31}, .align = alTop, .color = clYellow,
      .font = Arial(13, clBlue), .caption = "LMDLabel1", .look = kBanner},
     {.cls = "TMemo", .name = "Memo1", .bounds = {18, 36, 85, 151}, .font = Arial(16, clBlack),
      .tabOrder = 6, .scrollBars = ssVertical, .onChange = "Memo1Change"},
@@ -35,17 +36,23 @@ const TControlLayout kControls[] = {
     {.cls = "TLabel", .name = "Label2", .bounds = {150, 192, 91, 19}, .color = clAqua,
      .font = Arial(13, clBlack), .look = kCount},
     {.cls = "ToxButton", .name = "oxButton1", .bounds = {18, 210, 85, 25}, .color = clFuchsia,
-     .font = Arial(13, clBlack), .caption = "oxButton1", .tabOrder = 0, .onClick = "oxButton1Click"},
+     .font = Arial(13, clBlack), .caption = "oxButton1", .look = kRaisedText,
+     .tabOrder = 0, .onClick = "oxButton1Click"},
     {.cls = "ToxButton", .name = "oxButton2", .bounds = {150, 210, 91, 25}, .color = clFuchsia,
-     .font = Arial(13, clBlack), .caption = "oxButton2", .tabOrder = 1, .onClick = "oxButton2Click"},
+     .font = Arial(13, clBlack), .caption = "oxButton2", .look = kRaisedText,
+     .tabOrder = 1, .onClick = "oxButton2Click"},
     {.cls = "ToxButton", .name = "oxButton3", .bounds = {6, 252, 75, 25}, .color = clRed,
-     .font = Arial(13, clWhite), .caption = "oxButton3", .tabOrder = 2, .onClick = "oxButton3Click"},
+     .font = Arial(13, clWhite), .caption = "oxButton3", .look = kRaisedText,
+     .tabOrder = 2, .onClick = "oxButton3Click"},
     {.cls = "ToxButton", .name = "oxButton4", .bounds = {90, 252, 75, 25}, .color = clBlue,
-     .font = Arial(13, clWhite), .caption = "oxButton4", .tabOrder = 3, .onClick = "oxButton4Click"},
+     .font = Arial(13, clWhite), .caption = "oxButton4", .look = kRaisedText,
+     .tabOrder = 3, .onClick = "oxButton4Click"},
     {.cls = "ToxButton", .name = "oxButton5", .bounds = {174, 252, 75, 25}, .color = clBlack,
-     .font = Arial(13, clYellow), .caption = "oxButton5", .tabOrder = 4, .onClick = "oxButton5Click"},
+     .font = Arial(13, clYellow), .caption = "oxButton5", .look = kRaisedText,
+     .tabOrder = 4, .onClick = "oxButton5Click"},
     {.cls = "ToxButton", .name = "oxButton6", .bounds = {60, 288, 133, 25}, .color = clLime,
-     .font = Arial(13, clBlack), .caption = "oxButton6", .tabOrder = 5, .onClick = "oxButton6Click"},
+     .font = Arial(13, clBlack), .caption = "oxButton6", .look = {.TextEffect = teRidged},
+     .tabOrder = 5, .onClick = "oxButton6Click"},
 };
 
 #undef FLAG

@@ -43,7 +43,7 @@ const TFont kSystem{.Name = "System", .Height = 16, .Color = clBlack, .Bold = tr
 
 const TControlLayout kControls[] = {
     {.cls = "TLMDPanel", .name = "Panel1", .bounds = {0, 0, 410, 266}, .color = clGreen,
-     .look = {.BevelOuter = bvLowered, .BevelWidth = 4}},
+     .look = {.BevelOuter = bvRaised, .BevelWidth = 4, .BevelInner = bvLowered, .BorderWidth = 4}},
     {.cls = "TImage", .name = "ProgramIcon", .parent = "Panel1", .bounds = {12, 12, 91, 121},
      .picture = "PLINTEICON", .stretch = true},
     {.cls = "TLabel", .name = "ProductName", .parent = "Panel1", .bounds = {104, 12, 293, 37},

@@ -75,6 +75,13 @@ void TControl::SetBounds(const TRect& r)
     Changed(TProp::Bounds);
 }
 
+void TControl::SetAlign(TAlign a)
+{
+    if (align_ == a) return;
+    align_ = a;
+    if (parent_) parent_->AlignControls();
+}
+
 void TControl::SetVisible(bool v)
 {
     if (visible_ == v) return;
@@ -193,6 +200,18 @@ void TWinControl::KeyDown(unsigned short& key, TShiftState shift)
     if (OnKeyDown) OnKeyDown(this, key, shift);
 }
 
+void TWinControl::AlignControls()
+{
+    const auto* form = dynamic_cast<const TForm*>(this);
+    const int width = form ? form->ClientWidth() : Width();
+    int top = 0;
+    for (TControl* c : controls_) {
+        if (c->Align() != alTop || !c->Visible()) continue;
+        c->SetBounds({0, top, width, c->Height()});
+        top += c->Height();
+    }
+}
+
 void TWinControl::SendNextDlgCtl()
 {
     if (TForm* f = ParentForm()) f->SelectNext(this, true, true);
@@ -227,6 +246,13 @@ void TButton::SetGradient(bool on, TColor to)
 {
     hasGradient_ = on;
     gradientTo_ = to;
+    Changed(TProp::Look);
+}
+
+void TButton::SetLook(const TLook& l)
+{
+    if (look_ == l) return;
+    look_ = l;
     Changed(TProp::Look);
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -73,6 +74,9 @@ private:
 };
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+// alTop: the control spans its parent's width along the top edge (below any
+// earlier control aligned so), whatever the parent's size.
+enum TAlign { alNone, alTop };
 
 class TControl : public TComponent {
 public:
@@ -92,6 +96,8 @@ public:
     void SetBounds(const TRect& r);
     void SetLeft(int v) { SetBounds({v, bounds_.Top, bounds_.Width, bounds_.Height}); }
     void SetTop(int v) { SetBounds({bounds_.Left, v, bounds_.Width, bounds_.Height}); }
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign a);
 
     bool Visible() const { return visible_; }
     void SetVisible(bool v);
@@ -132,6 +138,7 @@ private:
     friend class TWinControl;
     TWinControl* parent_ = nullptr;
     TRect bounds_;
+    TAlign align_ = alNone;
     bool visible_ = true;
     bool enabled_ = true;
     bool showHint_ = true;
@@ -176,6 +183,9 @@ public:
     // forward to the next control in tab order that has a tab stop.
     void SendNextDlgCtl();
 
+    // Puts the controls aligned to the top edge in their places for the current size.
+    void AlignControls();
+
 private:
     friend class TControl;
     std::vector<TControl*> controls_;
@@ -183,10 +193,11 @@ private:
     int tabOrder_ = 0;
 };
 
-// Bevel and text-effect look of the 3-D labels and panels.
+// Bevel and text-effect look of the 3-D labels and panels, and the text effect of buttons.
 enum TBevelStyle { bvNone, bvLowered, bvRaised };
-// teRaisedShadow: raised lettering that also casts a shadow.
-enum TTextEffect { teNone, teRaised, teLowered, teShadow, teRaisedShadow };
+// teRaisedShadow: raised lettering that also casts a shadow; teRidged: lettering
+// standing on a ridge, lit and shaded on both sides.
+enum TTextEffect { teNone, teRaised, teLowered, teShadow, teRaisedShadow, teRidged };
 
 struct TLook {
     TBevelStyle BevelOuter = bvNone;
@@ -197,6 +208,15 @@ struct TLook {
     TAlignment Alignment = taLeftJustify;
     bool WordWrap = false;
     bool Transparent = false;
+    // From the outside in: outer bevel, border, inner bevel (each bevel BevelWidth
+    // wide), then the frame.
+    TBevelStyle BevelInner = bvNone;
+    int BorderWidth = 0;
+    std::optional<TColor> BorderColor = {};   // none: the control's colour
+    std::optional<TColor> BevelLight = {};    // none: white
+    std::optional<TColor> BevelShadow = {};   // none: grey
+    std::optional<TColor> TextLight = {};     // text effect's light; none: white
+    std::optional<TColor> TextShadow = {};    // text effect's shadow; none: grey
     bool operator==(const TLook&) const = default;
 };
 
@@ -240,8 +260,12 @@ public:
     void Click() override;
     // The caption's lines, split at "||".
     std::vector<AnsiString> CaptionLines() const;
+    // The caption's text effect and its colours (the rest of the look is not used).
+    const TLook& Look() const { return look_; }
+    void SetLook(const TLook& l);
 
 private:
+    TLook look_;
     bool hasGradient_ = false;
     TColor gradientTo_ = clBtnFace;
     int modalResult_ = 0;

@@ -29,6 +29,7 @@ void TForm::SetClientSize(int w, int h)
     clientWidth_ = w;
     clientHeight_ = h;
     SetBounds({Left(), Top(), w, h});
+    AlignControls();
 }
 
 void TForm::Bind(std::string_view handlerName, TNotifyEvent handler)

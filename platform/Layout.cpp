@@ -91,6 +91,7 @@ void TForm::ApplyLayout(const TFormLayout& layout)
         }
         c->SetParent(parent);
         c->SetBounds(cl.bounds);
+        c->SetAlign(cl.align);
         // Labels, panels and pictures without a colour of their own take their
         // parent's; edits, lists and buttons keep their class's colour.
         if (cl.color) c->SetColor(*cl.color);
@@ -106,6 +107,7 @@ void TForm::ApplyLayout(const TFormLayout& layout)
             if (cl.gradientTo) b->SetGradient(true, *cl.gradientTo);
             b->SetModalResult(cl.modalResult);
             b->SetKind(cl.kind);
+            b->SetLook(cl.look);
         }
         if (auto* w = dynamic_cast<TWinControl*>(c)) {
             if (cl.tabStop) w->SetTabStop(*cl.tabStop);

@@ -22,12 +22,13 @@ struct TControlLayout {
     std::string_view name;
     std::string_view parent = {};    // empty: the form
     TRect bounds = {};
+    TAlign align = alNone;           // alTop: spans the parent's width along its top
     std::optional<TColor> color = {};
     std::optional<TFont> font = {};  // none: the form's font
     std::string_view caption = {};   // UTF-8; the text of edits
     std::string_view hint = {};      // UTF-8, lines separated by '\n'
     bool visible = true;
-    TLook look = {};
+    TLook look = {};                 // labels, panels; buttons take its text effect
     // buttons
     std::optional<TColor> gradientTo = {};
     int modalResult = 0;

@@ -50,7 +50,6 @@ void ButtonWidget::paintEvent(QPaintEvent*)
     int y = r.top() + (r.height() - total) / 2 + (pressed_ ? 1 : 0);
     int dx = pressed_ ? 1 : 0;
     p.setClipRect(r);
-    QColor textColor = b->Enabled() ? ToQColor(b->Font().Color) : kDark;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         QString text = ToQString(lines[i]);
         int w = fm.horizontalAdvance(QString(text).remove(QLatin1Char('&')));
@@ -59,9 +58,10 @@ void ButtonWidget::paintEvent(QPaintEvent*)
             PaintGlyph(p, QRect(x, y + (lineH - glyphW) / 2, glyphW, glyphW), b->Kind());
             x += glyphW + 4;
         }
-        p.setPen(textColor);
-        p.drawText(QRect(x, y, w + 2, lineH), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                   text);
+        const QRect line(x, y, w + 2, lineH);
+        PaintTextEffect(p, b->Look(), ToQColor(b->Font().Color), b->Enabled(), [&](QPoint d) {
+            p.drawText(line.translated(d), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text);
+        });
         y += lineH;
     }
     p.setClipping(false);

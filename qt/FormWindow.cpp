@@ -1,16 +1,15 @@
 #include "qt/FormWindow.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 
 #include <algorithm>
 
 #include "platform/Resources.h"
+#include "qt/FramePlacement.h"
 #include "qt/QtConvert.h"
 #include "qt/QtViews.h"
 #include "qt/ViewPaint.h"
@@ -47,6 +46,8 @@ void FormWindow::ApplyWindowFlags()
         flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                 Qt::WindowCloseButtonHint;
         if (f->Minimizable()) flags |= Qt::WindowMinimizeButtonHint;
+        // The sizeable border carries the maximise box as well.
+        if (f->BorderStyle() == bsSizeable) flags |= Qt::WindowMaximizeButtonHint;
         break;
     }
     if (windowFlags() != flags) {
@@ -82,7 +83,15 @@ void FormWindow::Changed(TProp what)
     }
     if (all || what == TProp::Caption) setWindowTitle(ToQString(f->Caption()));
     if (all || what == TProp::Bounds) {
-        setFixedSize(std::max(f->ClientWidth(), 1), std::max(f->ClientHeight(), 1));
+        const QSize client(std::max(f->ClientWidth(), 1), std::max(f->ClientHeight(), 1));
+        if (f->BorderStyle() == bsSizeable) {
+            // The player may resize it: the program's size is where it starts.
+            setMinimumSize(1, 1);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            if (size() != client) resize(client);
+        } else {
+            setFixedSize(client);
+        }
         // A designed form follows a new designed place set by the program.
         if (placed_ && f->Position() == poDesigned && !(placedAt_ == TPoint{f->Left(), f->Top()})) {
             placedAt_ = {f->Left(), f->Top()};
@@ -92,6 +101,15 @@ void FormWindow::Changed(TProp what)
     if (all) BuildChildren(*f, *this, this);
     if (what == TProp::ModalResult && modalLoop && f->ModalResult() != mrNone) modalLoop->quit();
     update();
+}
+
+void FormWindow::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // A sizeable form's client size follows the player's resizing.
+    TForm* f = Form();
+    if (f && f->BorderStyle() == bsSizeable && (f->ClientWidth() != width() || f->ClientHeight() != height()))
+        f->SetClientSize(width(), height());
 }
 
 void FormWindow::ControlDestroyed()
@@ -108,9 +126,8 @@ void FormWindow::PlaceForShow()
     placed_ = true;
     placedAt_ = {f->Left(), f->Top()};
     if (f->Position() == poScreenCenter) {
-        QScreen* s = QGuiApplication::primaryScreen();
-        QRect avail = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-        move(avail.center() - QPoint(width() / 2, height() / 2));
+        // Centred frame and all, once the window manager has framed it.
+        KeepFrameCentred(*this);
     } else {
         move(f->Left(), f->Top());
     }

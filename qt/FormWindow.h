@@ -1,5 +1,6 @@
 #pragma once
-// A top-level window for a form: client area exactly ClientWidth x ClientHeight.
+// A top-level window for a form: client area exactly ClientWidth x ClientHeight,
+// fixed unless the form has a sizeable border.
 
 #include <QEventLoop>
 
@@ -32,6 +33,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* e) override;

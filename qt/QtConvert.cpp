@@ -1,7 +1,10 @@
 #include "qt/QtConvert.h"
 
+#include <QFontMetrics>
 #include <QStringList>
+#include <QToolTip>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -77,7 +80,18 @@ AnsiString LinesFromQt(const QString& text)
 
 QString HintToolTip(std::string_view ansiHint)
 {
-    return LinesToQt(ansiHint);
+    const QString text = LinesToQt(ansiHint);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QFontMetrics fm(QToolTip::font());
+    int widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
+    if (widest <= HintWrapWidth) return text;
+    QStringList escaped;
+    for (const QString& line : lines) escaped << line.toHtmlEscaped();
+    return QStringLiteral("<table width=\"%1\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
+                          "<td style=\"white-space:pre-wrap\">%2</td></tr></table>")
+        .arg(HintWrapWidth)
+        .arg(escaped.join(QStringLiteral("<br>")));
 }
 
 QString QtFileFilter(std::string_view filter)

@@ -25,7 +25,12 @@ QString FontFamilyFor(std::string_view fontName);
 // "System" font is bold.
 QFont ToQFont(const TFont& f);
 
-// A hint as a tooltip: CR LF (and lone CR) become line breaks.
+// Tooltip lines wider than this many pixels wrap at it.
+inline constexpr int HintWrapWidth = 320;
+
+// A hint as a tooltip: CR LF (and lone CR) become line breaks. A hint with a line
+// wider than HintWrapWidth in the tooltip font becomes rich text that wraps at that
+// width; its words and blanks are kept as written.
 QString HintToolTip(std::string_view ansiHint);
 // A text with CR LF line ends as Qt's '\n' line ends, and back.
 QString LinesToQt(std::string_view ansiText);

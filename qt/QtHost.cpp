@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Forms.h"
+#include "qt/FramePlacement.h"
 #include "qt/QtConvert.h"
 #include "qt/QtSound.h"
 #include "qt/QtViews.h"
@@ -147,7 +148,9 @@ void QtHost::MessageBox(std::string_view text, std::string_view caption, unsigne
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
-    if (at) box.move(at->X, at->Y);
+    // The point (or the screen's centre) is the outer frame's place.
+    if (at) KeepFrameAtPoint(box, QPoint(at->X, at->Y));
+    else KeepFrameCentred(box);
     if (onMessageBox) QTimer::singleShot(0, &box, [this, &box] { onMessageBox(box); });
     box.exec();
 }

@@ -20,16 +20,81 @@ QRect Edge(QPainter& p, QRect r, int w, const QColor& tl, const QColor& br)
     return r;
 }
 
-// Background, outer bevel and frame of a 3-D label or panel; returns the area inside.
+namespace {
+QColor Or(const std::optional<TColor>& c, const QColor& fallback)
+{
+    return c ? ToQColor(*c) : fallback;
+}
+
+QRect Bevel(QPainter& p, QRect r, TBevelStyle style, int width, const QColor& light, const QColor& shadow)
+{
+    if (style == bvRaised) return Edge(p, r, std::max(1, width), light, shadow);
+    if (style == bvLowered) return Edge(p, r, std::max(1, width), shadow, light);
+    return r;
+}
+}   // namespace
+
 QRect PaintLook(QPainter& p, QRect r, const TLook& look, TColor color)
 {
     if (!look.Transparent) p.fillRect(r, ToQColor(color));
-    if (look.BevelOuter == bvRaised) r = Edge(p, r, std::max(1, look.BevelWidth), kLight, kDark);
-    else if (look.BevelOuter == bvLowered) r = Edge(p, r, std::max(1, look.BevelWidth), kDark, kLight);
-    const QColor& shadow = look.BlackShadow ? kBlack : kDark;
-    if (look.Frame == bvLowered) r = Edge(p, r, 1, shadow, kLight);
-    else if (look.Frame == bvRaised) r = Edge(p, r, 1, kLight, shadow);
+    const QColor light = Or(look.BevelLight, kLight);
+    const QColor shadow = Or(look.BevelShadow, kDark);
+    r = Bevel(p, r, look.BevelOuter, look.BevelWidth, light, shadow);
+    if (look.BorderWidth > 0) {
+        const int b = std::min({look.BorderWidth, r.width() / 2, r.height() / 2});
+        if (look.BorderColor) {
+            const QColor border = ToQColor(*look.BorderColor);
+            p.fillRect(QRect(r.left(), r.top(), r.width(), b), border);
+            p.fillRect(QRect(r.left(), r.bottom() - b + 1, r.width(), b), border);
+            p.fillRect(QRect(r.left(), r.top(), b, r.height()), border);
+            p.fillRect(QRect(r.right() - b + 1, r.top(), b, r.height()), border);
+        }
+        r.adjust(b, b, -b, -b);
+    }
+    r = Bevel(p, r, look.BevelInner, look.BevelWidth, light, shadow);
+    const QColor& frameShadow = look.BlackShadow ? kBlack : shadow;
+    r = Bevel(p, r, look.Frame, 1, light, frameShadow);
     return r;
+}
+
+void PaintTextEffect(QPainter& p, const TLook& look, const QColor& textColor, bool enabled,
+                     const std::function<void(QPoint offset)>& drawAt)
+{
+    auto at = [&](int dx, int dy, const QColor& c) {
+        p.setPen(c);
+        drawAt(QPoint(dx, dy));
+    };
+    if (!enabled) {
+        at(1, 1, kLight);
+        at(0, 0, kDark);
+        return;
+    }
+    const QColor light = Or(look.TextLight, kLight);
+    const QColor shadow = Or(look.TextShadow, kDark);
+    switch (look.TextEffect) {
+    case teNone: break;
+    case teRaised:
+        at(-1, -1, light);
+        at(1, 1, shadow);
+        break;
+    case teLowered:
+        at(-1, -1, shadow);
+        at(1, 1, light);
+        break;
+    case teShadow: at(2, 2, shadow); break;
+    case teRaisedShadow:
+        at(2, 2, shadow);
+        at(-1, -1, light);
+        break;
+    case teRidged:
+        // Outer rims first: shaded above and lit below, then lit above and shaded below.
+        at(-2, -2, shadow);
+        at(2, 2, light);
+        at(-1, -1, light);
+        at(1, 1, shadow);
+        break;
+    }
+    at(0, 0, textColor);
 }
 
 void PaintText(QPainter& p, QRect r, const QString& text, const TLook& look, const TFont& font,
@@ -45,33 +110,8 @@ void PaintText(QPainter& p, QRect r, const QString& text, const TLook& look, con
     if (look.WordWrap) flags |= Qt::TextWordWrap;
     p.setFont(ToQFont(font));
     p.setClipRect(r);
-    auto at = [&](int dx, int dy, const QColor& c) {
-        p.setPen(c);
-        p.drawText(r.translated(dx, dy), flags, text);
-    };
-    if (!enabled) {
-        at(1, 1, kLight);
-        at(0, 0, kDark);
-        p.setClipping(false);
-        return;
-    }
-    switch (look.TextEffect) {
-    case teNone: break;
-    case teRaised:
-        at(-1, -1, kLight);
-        at(1, 1, kDark);
-        break;
-    case teLowered:
-        at(-1, -1, kDark);
-        at(1, 1, kLight);
-        break;
-    case teShadow: at(2, 2, kDark); break;
-    case teRaisedShadow:
-        at(2, 2, kDark);
-        at(-1, -1, kLight);
-        break;
-    }
-    at(0, 0, ToQColor(font.Color));
+    PaintTextEffect(p, look, ToQColor(font.Color), enabled,
+                    [&](QPoint d) { p.drawText(r.translated(d), flags, text); });
     p.setClipping(false);
 }
 

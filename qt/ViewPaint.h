@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <string_view>
 
 #include "platform/Controls.h"
@@ -20,8 +21,16 @@ inline const QColor kFace(192, 192, 192);
 // A 3-D edge of width w: top and left in tl, bottom and right in br. Returns the rect inside.
 QRect Edge(QPainter& p, QRect r, int w, const QColor& tl, const QColor& br);
 
-// Background, outer bevel and frame of a 3-D label or panel; returns the area inside.
+// Background, outer bevel, border, inner bevel and frame of a 3-D label or panel;
+// returns the area inside.
 QRect PaintLook(QPainter& p, QRect r, const TLook& look, TColor color);
+
+// The one routine that gives lettering its text effect, for labels, panels and buttons
+// alike: drawAt draws the text moved by the offset, in the pen set before each call
+// (the effect's light and shadow first, the face in textColor last). Disabled
+// lettering is drawn greyed with a light shadow instead of the effect.
+void PaintTextEffect(QPainter& p, const TLook& look, const QColor& textColor, bool enabled,
+                     const std::function<void(QPoint offset)>& drawAt);
 
 // A caption in r with the look's alignment, word wrap and text effect (greyed when disabled).
 void PaintText(QPainter& p, QRect r, const QString& text, const TLook& look, const TFont& font,

@@ -268,3 +268,36 @@ TEST(MainForm, ClosingTheMainFormEndsTheProgram)
     EXPECT_TRUE(h.app->Terminated());
     EXPECT_TRUE(h.host.quit);
 }
+
+namespace {
+const TControlLayout kAlignedControls[] = {
+    {.cls = "TLMDLabel", .name = "Banner", .bounds = {0, 0, 200, 31}, .align = alTop},
+    {.cls = "TLMDLabel", .name = "Second", .bounds = {20, 50, 80, 20}, .align = alTop},
+    {.cls = "TLMDLabel", .name = "Free", .bounds = {20, 100, 80, 20}},
+};
+const TFormLayout kAlignedLayout = {.name = "Aligned", .clientWidth = 200, .clientHeight = 150,
+                                    .controls = kAlignedControls};
+}   // namespace
+
+TEST(Layout, ControlsAlignedToTheTopSpanTheFormWhateverItsWidth)
+{
+    struct Case {
+        int clientWidth;
+        TRect banner, second;
+    };
+    const Case cases[] = {
+        {200, {0, 0, 200, 31}, {0, 31, 200, 20}},
+        {320, {0, 0, 320, 31}, {0, 31, 320, 20}},
+        {90, {0, 0, 90, 31}, {0, 31, 90, 20}},
+    };
+    HeadlessApp h;
+    auto* form = h.app->CreateForm<TForm>();
+    form->ApplyLayout(kAlignedLayout);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clientWidth);
+        form->SetClientSize(c.clientWidth, 150);
+        EXPECT_EQ(form->Get<TLabel>("Banner")->Bounds(), c.banner);
+        EXPECT_EQ(form->Get<TLabel>("Second")->Bounds(), c.second);
+        EXPECT_EQ(form->Get<TLabel>("Free")->Bounds(), (TRect{20, 100, 80, 20}));
+    }
+}

@@ -224,6 +224,13 @@ TEST(GridWindow, TheWordListWindowShowsEditsAndSavesTheListsBesideTheGame)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     EXPECT_EQ(window->windowTitle(), QString("Word lists"));
     EXPECT_EQ(window->size(), QSize(257, 324));
+    // The word-list window has a sizeable border, the game's window a fixed one.
+    window->resize(300, 380);
+    EXPECT_EQ(window->size(), QSize(300, 380));
+    EXPECT_EQ(list->ClientWidth(), 300);
+    EXPECT_EQ(QtHost::WidgetOf(*list->Get<TLabel>("LMDLabel1"))->geometry(), QRect(0, 0, 300, 31));   // the banner spans it
+    host.WindowOf(*f)->resize(600, 400);
+    EXPECT_EQ(host.WindowOf(*f)->size(), QSize(543, 359));
     auto* memo2 = qobject_cast<QPlainTextEdit*>(QtHost::WidgetOf(*list->Memo2));
     ASSERT_NE(memo2, nullptr);
     EXPECT_EQ(memo2->toPlainText(), QString("FOX\nCAT\nDOG\n"));

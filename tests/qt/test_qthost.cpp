@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -453,6 +454,67 @@ TEST_F(QtHostTest, MessageBoxesShowTextIconAndPlace)
     EXPECT_LE((boxes[1].geometry.center() - screen.center()).manhattanLength(), 40);
     EXPECT_EQ(boxes[2].icon, QMessageBox::NoIcon);
     EXPECT_EQ(boxes[2].title, QString::fromUtf8("Prøvetitel"));
+}
+
+TEST_F(QtHostTest, MessageBoxFramesStandWhereAskedWhateverTheWindowManagerDid)
+{
+    // A window manager frames a box once it is mapped and may put it elsewhere: the
+    // box's outer frame ends at the point asked for, or centred on the screen.
+    struct Case {
+        std::optional<TPoint> at;
+        QPoint placedByManager;   // where the frame is moved right after the show
+    };
+    const Case cases[] = {
+        {TPoint{123, 77}, QPoint(123, 77)},
+        {TPoint{123, 77}, QPoint(123, 57)},
+        {TPoint{40, 300}, QPoint(500, 10)},
+        {std::nullopt, QPoint(0, 0)},
+        {std::nullopt, QPoint(300, 20)},
+    };
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.at ? c.at->X : -1) << "," << (c.at ? c.at->Y : -1) << " moved to "
+                                        << c.placedByManager.x() << "," << c.placedByManager.y());
+        QRect frame, inside;
+        host->onMessageBox = [&](QMessageBox& box) {
+            box.move(c.placedByManager);
+            QTest::qWait(120);
+            frame = box.frameGeometry();
+            inside = box.geometry();
+            box.accept();
+        };
+        if (c.at) app->MessageBoxAt("Fejl", "Titel", *c.at, MB_ICONEXCLAMATION);
+        else app->MessageBox("Midt", "T", MB_ICONASTERISK);
+        ASSERT_FALSE(frame.isNull());
+        if (c.at) {
+            EXPECT_EQ(frame.topLeft(), QPoint(c.at->X, c.at->Y));
+        } else {
+            EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
+            EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);
+        }
+        EXPECT_TRUE(frame.contains(inside));
+    }
+}
+
+TEST_F(QtHostTest, CentredFormsAreCentredFrameAndAll)
+{
+    auto* main = app->CreateForm<TestForm>();
+    main->Show();
+    auto* d = app->CreateForm<TestDialog>();
+    QRect frame;
+    QObject hook;
+    QTimer::singleShot(0, &hook, [&] {
+        QWidget* w = host->WindowOf(*d);
+        w->move(0, 0);   // where a window manager might have put it
+        QTest::qWait(120);
+        frame = w->frameGeometry();
+        QTest::mouseClick(QtHost::WidgetOf(*d->FindControl("OKBtn")), Qt::LeftButton);
+    });
+    EXPECT_EQ(d->ShowModal(), mrOk);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 1);
+    EXPECT_EQ(frame.size(), host->WindowOf(*d)->frameGeometry().size());
 }
 
 TEST_F(QtHostTest, PopupMenuRunsTheChosenItemAfterItCloses)
