@@ -9,7 +9,7 @@ namespace {
 
 const TControlLayout kControls[] = {
     {.cls = "TPanel", .name = "Panel1", .bounds = {0, 0, 392, 252}, .color = clGreen,
-     .look = {.BevelOuter = bvLowered, .BevelWidth = 4}},
+     .look = {.BevelOuter = bvRaised, .BevelWidth = 4, .BevelInner = bvLowered, .BorderWidth = 4}},
     {.cls = "TImage", .name = "ProgramIcon", .parent = "Panel1", .bounds = {12, 12, 103, 133},
      .picture = "PROGRAMICON", .stretch = true, .onClick = "ProgramIconClick",
      .onDblClick = "ProgramIconDblClick"},
