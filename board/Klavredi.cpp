@@ -8,6 +8,7 @@
 #include "platform/IniFiles.h"
 #include "platform/Layout.h"
 #include "platform/Random.h"
+#include "platform/SysUtils.h"
 
 TForm2* Form2 = nullptr;
 
@@ -576,7 +577,9 @@ void TForm2::ShowListsInEditor()
     for (int n = 1; n <= 4; ++n) {
         // Each item on its own line followed by CR LF: the memo ends with an empty line.
         // Its change event shows the count.
-        Memo(n)->SetText(F().ListBox(n)->Items().Text());
+        const TStringList& items = F().ListBox(n)->Items();
+        copiedCutShort_[n - 1] = items.LoadCutShort();
+        Memo(n)->SetText(items.Text());
         ShowCount(n);
     }
     const Banner& b = BannerFor(CurrentGameLanguage());
@@ -589,11 +592,33 @@ void TForm2::ShowListsInEditor()
 void TForm2::GemKnapClick(int n)
 {
     const std::string_view name = WordListFileNames(CurrentGameLanguage())[static_cast<std::size_t>(n - 1)];
+    // The memo shows less than the file holds (its copy, or the list's latest load,
+    // was cut short): writing it would lose the words the list could not take in,
+    // so the file is kept whole and nothing is reloaded.
+    if (copiedCutShort_[n - 1] || F().ListBox(n)->Items().LoadCutShort()) {
+        RefuseCutShortSave(name);
+        return;
+    }
     // Written whole and unchanged; a file that cannot be written keeps its old
     // content, the error ends the handler, and the memos keep the player's text.
     Memo(n)->SaveToFile(name);
     LoadWordLists();
     ShowListsInEditor();
+}
+
+void TForm2::RefuseCutShortSave(std::string_view fileName) const
+{
+    const AnsiString& ui = F().LangEd->Text();
+    const char* text =
+        " The file %s holds more than the list can show (over 32,767 lines, or a line over 255 "
+        "characters). The list is not saved, so no word in the file is lost.";
+    if (ui == "Danish")
+        text = " Filen %s rummer mere, end listen kan vise (over 32.767 linjer eller en linje over 255 "
+               "tegn). Listen gemmes ikke, så intet ord i filen går tabt.";
+    else if (ui == "German")
+        text = " Die Datei %s enthält mehr, als die Liste zeigen kann (über 32.767 Zeilen oder eine Zeile "
+               "über 255 Zeichen). Die Liste wird nicht gespeichert, damit kein Wort der Datei verloren geht.";
+    ShowMessage(FormatS(ansi(text), fileName));
 }
 
 void TForm2::ShowPleaseWait()

@@ -107,6 +107,10 @@ private:
     TMemo* memo_[4] = {};
     TLabel* label_[4] = {};
     TButton* gemKnap_[4] = {};
+    // Whether a memo's text was copied from a list whose load was cut short (too
+    // many lines, or a line over 255 characters): such a memo is never saved.
+    bool copiedCutShort_[4] = {};
+    void RefuseCutShortSave(std::string_view fileName) const;
 
     static void CheckWord(int firstHolder, int wordHolder, bool& found, std::int16_t& length,
                    std::string_view danish, std::string_view english, std::string_view german);

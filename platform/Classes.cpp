@@ -207,6 +207,7 @@ void TStringList::Delete(int index)
 
 void TStringList::Clear()
 {
+    loadCutShort_ = false;
     if (items_.empty())
         return;
     items_.clear();
@@ -270,6 +271,7 @@ void TStringList::Assign(std::vector<AnsiString> lines)
 
 void TStringList::SetText(std::string_view text)
 {
+    loadCutShort_ = false;
     Assign(SplitLines(text));
 }
 
@@ -307,6 +309,8 @@ public:
             }
             if (current_.size() < MaxShortString)
                 current_.push_back(c);
+            else
+                lineCut = true;
         }
         return true;
     }
@@ -320,6 +324,7 @@ public:
     }
 
     std::vector<AnsiString> lines;
+    bool lineCut = false;   // a line was longer than 255 characters
 
 private:
     // A line begins: false when the list is full.
@@ -360,6 +365,7 @@ void TStringList::LoadFromFile(std::string_view fileName)
     if (error != FileReadError::None)
         throw EFOpenError(FormatS("Cannot open file %s", fileName));
     const bool whole = reader.Finish();
+    loadCutShort_ = !whole || reader.lineCut;
     // A list larger than the list can hold keeps the lines added before it and then
     // raises "Unable to insert a line" (Assign does both).
     if (!whole)

@@ -58,6 +58,9 @@ public:
     // added; lines end at CR LF, lone CR or lone LF, a last line needs no end, the
     // text ends at a byte 26, and a line is cut to 255 characters.
     void LoadFromFile(std::string_view fileName);
+    // Whether the latest LoadFromFile kept less than the file held: a line cut to 255
+    // characters, or lines past MaxItems left out. SetText and Clear make it false.
+    bool LoadCutShort() const { return loadCutShort_; }
     // Writes Text() whole; never leaves a half-written file. EFCreateError or EWriteError.
     void SaveToFile(std::string_view fileName) const;
 
@@ -77,6 +80,7 @@ private:
     void Assign(std::vector<AnsiString> lines);
     std::vector<AnsiString> items_;
     bool sorted_ = false;
+    bool loadCutShort_ = false;
     TSortKey sortKey_ = nullptr;
 };
 

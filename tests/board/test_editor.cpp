@@ -265,6 +265,63 @@ TEST_F(Editor, TheBigShippedListsShowWholeAndSaveUnchanged)
     }
 }
 
+TEST_F(Editor, AListLoadedCutShortIsNeverSavedOverItsFile)
+{
+    struct Case {
+        const char* what;
+        const char* ui;
+        int list;            // 1..4: 2..5 letters
+        std::string file;    // more than the list can take in
+        std::string message;
+        std::vector<std::string> atReload;   // what reloading the lists after another save shows
+    };
+    std::string tooManyLines;
+    for (int i = 0; i <= TStringList::MaxItems; ++i) tooManyLines += "TENTS\r\n";
+    const std::vector<Case> cases = {
+        {"a line over 255 characters", "English", 1, "AN\r\n" + std::string(256, 'A') + "\r\nTO\r\n",
+         " The file 2letters.wdl holds more than the list can show (over 32,767 lines, or a line over 255 "
+         "characters). The list is not saved, so no word in the file is lost.", {}},
+        {"more lines than a list holds", "Danish", 4, tooManyLines,
+         " Filen 5letters.wdl rummer mere, end listen kan vise (over 32.767 linjer eller en linje over 255 "
+         "tegn). Listen gemmes ikke, så intet ord i filen går tabt.", {"Unable to insert a line"}},
+        {"a long line, German", "German", 3, "CATS\r\n" + std::string(300, 'T') + "\r\n",
+         " Die Datei 4letters.wdl enthält mehr, als die Liste zeigen kann (über 32.767 Zeilen oder eine "
+         "Zeile über 255 Zeichen). Die Liste wird nicht gespeichert, damit kein Wort der Datei verloren geht.", {}},
+    };
+    const char* names[] = {"2letters.wdl", "3letters.wdl", "4letters.wdl", "5letters.wdl"};
+    for (const Case& c : cases) {
+        WriteEnglishLists(dir);
+        f1->LangEd->SetText(c.ui);
+        dir.write(names[c.list - 1], c.file);
+        const int whole = c.list == 2 ? 3 : 2;   // another list, loaded whole
+        Open([&](TForm2& f) {
+            h.host.boxes.clear();
+            f.Memo(c.list)->UserSetText(f.Memo(c.list)->Text() + "ZZZZ\r\n");
+            Click(f.GemKnap(c.list));
+            EXPECT_EQ(h.host.BoxTexts(), (std::vector<std::string>{c.message})) << c.what;
+            EXPECT_EQ(dir.read(names[c.list - 1]), c.file) << c.what;   // the file stays whole
+            EXPECT_TRUE(f.Memo(c.list)->Text().ends_with("ZZZZ\r\n")) << c.what;   // nothing reloaded
+
+            // A list that loaded whole saves as ever.
+            h.host.boxes.clear();
+            f.Memo(whole)->UserSetText("ZOO\r\n");
+            Click(f.GemKnap(whole));
+            EXPECT_EQ(h.host.BoxTexts(), c.atReload) << c.what;
+            EXPECT_EQ(dir.read(names[whole - 1]), "ZOO\r\n") << c.what;
+        });
+    }
+    // Once the file holds no more than a list can take, its list saves again.
+    f1->LangEd->SetText("English");
+    dir.write("4letters.wdl", "CATS\r\n");
+    Open([&](TForm2& f) {
+        h.host.boxes.clear();
+        f.Memo(3)->UserSetText("TENT\r\n");
+        Click(f.GemKnap(3));
+        EXPECT_TRUE(h.host.boxes.empty());
+        EXPECT_EQ(dir.read("4letters.wdl"), "TENT\r\n");
+    });
+}
+
 TEST(WordOrder, EachLanguageFilesAsItsReaderExpects)
 {
     struct Case {

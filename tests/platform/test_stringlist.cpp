@@ -33,6 +33,7 @@ struct LoadCase {
     const char* name;
     std::string bytes;
     Lines lines;
+    bool cutShort = false;   // the list keeps less than the file held
 };
 
 void PrintTo(const LoadCase& c, std::ostream* os)
@@ -55,7 +56,8 @@ const LoadCase loadCases[] = {
     {"StopsAtByte26", "AB\r\nCD\x1A" "EF\r\nGH\r\n", {"AB", "CD"}},
     {"Byte26AtLineStart", "AB\r\n\x1A" "CD\r\n", {"AB"}},
     {"Byte26First", "\x1A" "AB\r\n", {}},
-    {"CutAt255", long300 + "\r\nX", {std::string(255, 'L'), "X"}},
+    {"CutAt255", long300 + "\r\nX", {std::string(255, 'L'), "X"}, true},
+    {"CutAt255InTheLastUnendedLine", "X\r\n" + std::string(256, 'L'), {"X", std::string(255, 'L')}, true},
     {"Exactly255", std::string(255, 'M'), {std::string(255, 'M')}},
     {"NulKept", std::string("A\0B\r\n", 5), {std::string("A\0B", 3)}},
 };
@@ -73,6 +75,34 @@ TEST_P(LoadFromFileTable, SplitsLikeTheListBoxLoader)
     list.Add("previous");
     list.LoadFromFile("list.wdl");
     EXPECT_EQ(list.Items(), c.lines);
+    EXPECT_EQ(list.LoadCutShort(), c.cutShort);
+}
+
+TEST_F(StringListFiles, OnlyTheLatestLoadTellsWhetherItWasCutShort)
+{
+    dir.write("long.wdl", long300 + "\r\n");
+    dir.write("short.wdl", "AB\r\n");
+    struct Step {
+        const char* what;
+        std::function<void(TStringList&)> act;
+        bool cutShort;
+    };
+    const Step steps[] = {
+        {"a fresh list", [](TStringList&) {}, false},
+        {"a load with a long line", [](TStringList& l) { l.LoadFromFile("long.wdl"); }, true},
+        {"a whole load after it", [](TStringList& l) { l.LoadFromFile("short.wdl"); }, false},
+        {"the long line again", [](TStringList& l) { l.LoadFromFile("long.wdl"); }, true},
+        {"a failed load keeps the list and what it tells",
+         [](TStringList& l) { EXPECT_THROW(l.LoadFromFile("missing.wdl"), EFOpenError); }, true},
+        {"lines set as a text", [](TStringList& l) { l.SetText("CD\r\n"); }, false},
+        {"the long line once more", [](TStringList& l) { l.LoadFromFile("long.wdl"); }, true},
+        {"cleared", [](TStringList& l) { l.Clear(); }, false},
+    };
+    TStringList list(true);
+    for (const Step& s : steps) {
+        s.act(list);
+        EXPECT_EQ(list.LoadCutShort(), s.cutShort) << s.what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoadFromFileTable, ::testing::ValuesIn(loadCases),
@@ -438,6 +468,7 @@ TEST_P(LoadToCapacity, StopsWhereTheListIsFull)
     else
         EXPECT_NO_THROW(list.LoadFromFile("cap.wdl"));
     ASSERT_EQ(list.Count(), TStringList::MaxItems);
+    EXPECT_EQ(list.LoadCutShort(), GetParam().overflows);
     EXPECT_EQ(list.IndexOf("X"), -1);
     EXPECT_EQ(list.IndexOf(""), -1);
 }
