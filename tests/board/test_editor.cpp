@@ -191,7 +191,9 @@ TEST_F(Editor, ASaveThatCannotBeWrittenKeepsTheOldFileAndTheMemosText)
             EXPECT_EQ(h.host.BoxTexts(), (std::vector<std::string>{c.message})) << c.what;
             EXPECT_EQ(f.Memo(2)->Text(), typed) << c.what;   // nothing reloaded
             EXPECT_EQ(f.Memo(3)->Text(), "CATS\r\n") << c.what;
-            if (c.oldFileKept) EXPECT_EQ(dir.read("3letters.wdl"), old) << c.what;
+            if (c.oldFileKept) {
+                EXPECT_EQ(dir.read("3letters.wdl"), old) << c.what;
+            }
             EXPECT_EQ(f1->ListBox(2)->Items().IndexOf("ZOO"), -1);
         });
     }

@@ -275,8 +275,8 @@ const TControlLayout kAlignedControls[] = {
     {.cls = "TLMDLabel", .name = "Second", .bounds = {20, 50, 80, 20}, .align = alTop},
     {.cls = "TLMDLabel", .name = "Free", .bounds = {20, 100, 80, 20}},
 };
-const TFormLayout kAlignedLayout = {.name = "Aligned", .clientWidth = 200, .clientHeight = 150,
-                                    .controls = kAlignedControls};
+const TFormLayout kAlignedLayout = {.name = "Aligned", .caption = "Aligned", .clientWidth = 200,
+                                    .clientHeight = 150, .controls = kAlignedControls};
 }   // namespace
 
 TEST(Layout, ControlsAlignedToTheTopSpanTheFormWhateverItsWidth)
