@@ -12,6 +12,7 @@ TPasswordDlg* PasswordDlg = nullptr;
 
 namespace {
 
+constexpr TColor kOrange = 0x000080FF;   // RGB (255, 128, 0)
 const TFont kBold11{.Name = "MS Sans Serif", .Height = 11, .Bold = true};
 
 const TControlLayout kControls[] = {
@@ -27,7 +28,8 @@ const TControlLayout kControls[] = {
     {.cls = "TLMDLabel", .name = "SkiftLab", .bounds = {0, 93, 165, 25}, .color = clFuchsia,
      .font = TFont{.Name = "MS Sans Serif", .Height = 13, .Color = clBlack, .Bold = true},
      .caption = "Skift Kodeord",
-     .look = {.BevelOuter = bvRaised, .Frame = bvLowered, .Alignment = taCenter},
+     .look = {.BevelOuter = bvRaised, .Frame = bvLowered, .Alignment = taCenter, .BevelLight = clYellow,
+              .BevelShadow = kOrange},
      .onClick = "SkiftLabClick"},
 };
 
