@@ -27,6 +27,7 @@ inline constexpr TColor clWhite   = 0x00FFFFFF;
 inline constexpr TColor clBtnFace = 0x00C0C0C0;
 inline constexpr TColor clWindow  = 0x00FFFFFF;
 inline constexpr TColor clWindowText = 0x00000000;
+inline constexpr TColor clBtnText = 0x00000000;
 
 inline constexpr int RedOf(TColor c) { return c & 0xFF; }
 inline constexpr int GreenOf(TColor c) { return (c >> 8) & 0xFF; }

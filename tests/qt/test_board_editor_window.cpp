@@ -1,10 +1,13 @@
 // The password lock and the word-list editor in real windows: the password typed
 // shows only stars, the editor opens on the lists with their counts, the memos
 // measure their rows, and a dialog's window activated after it closed restarts nothing.
+// The lock's code-word label and the editor's banner, notice and save buttons are
+// drawn in their designed bevel and lettering colours.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -44,6 +47,44 @@ private:
     QTimer timer_;
     std::function<bool()> step_;
 };
+
+bool Near(QColor a, TColor c)
+{
+    return std::abs(a.red() - RedOf(c)) + std::abs(a.green() - GreenOf(c)) + std::abs(a.blue() - BlueOf(c)) < 24;
+}
+
+// A control as the window draws it.
+QImage Drawn(TControl* c)
+{
+    return QtHost::WidgetOf(*c)->grab().toImage();
+}
+
+// Pixels of colour c inside r.
+int Count(const QImage& img, QRect r, TColor c)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += Near(img.pixelColor(x, y), c);
+    return n;
+}
+
+struct Dot {
+    int x, y;
+    TColor color;
+};
+
+// The edge pixels of a control, as "x,y" of each one that is not the colour expected.
+std::string WrongDots(const QImage& img, std::initializer_list<Dot> dots)
+{
+    std::string wrong;
+    for (const Dot& d : dots)
+        if (!Near(img.pixelColor(d.x, d.y), d.color))
+            wrong += std::to_string(d.x) + "," + std::to_string(d.y) + " " +
+                     img.pixelColor(d.x, d.y).name().toStdString() + "; ";
+    return wrong;
+}
+
+constexpr TColor kOrange = 0x000080FF;
 
 }   // namespace
 
@@ -116,6 +157,12 @@ TEST(BoardEditorWindow, ThePasswordOpensTheEditorOnTheWholeLists)
         if (!typed) {
             QWidget* w = host.WindowOf(*PasswordDlg);
             if (!w || !w->isVisible()) return false;
+            // The code-word label: lit yellow and shaded orange, a lowered frame inside.
+            const QImage skift = Drawn(PasswordDlg->Get<TLabel>("SkiftLab"));
+            const int r = skift.width() - 1, b = skift.height() - 1;
+            EXPECT_EQ(WrongDots(skift, {{0, 12, clYellow}, {12, 0, clYellow}, {r, 12, kOrange}, {12, b, kOrange},
+                                        {1, 12, kOrange}, {r - 1, 12, clYellow}, {3, 12, clFuchsia}}),
+                      "");
             QWidget* field = QtHost::WidgetOf(*PasswordDlg->Password);
             QTest::keyClicks(field, "bolgu");
             EXPECT_EQ(PasswordDlg->Password->Text(), "bolgu");
@@ -129,6 +176,26 @@ TEST(BoardEditorWindow, ThePasswordOpensTheEditorOnTheWholeLists)
         QWidget* w = host.WindowOf(*Form2);
         if (!w || !w->isVisible()) return false;
         editorSeen = true;
+        // The banner from the outside in: raised aqua and fuchsia bevel of two pixels,
+        // a lime border, a lowered bevel, then blue; its lettering lit aqua and shaded fuchsia.
+        const QImage banner = Drawn(Form2->Get<TLabel>("SprogLab"));
+        const int r = banner.width() - 1, m = banner.height() / 2;
+        EXPECT_EQ(WrongDots(banner, {{0, m, clAqua}, {1, m, clAqua}, {2, m, clLime}, {3, m, clFuchsia},
+                                     {4, m, clFuchsia}, {5, m, clBlue}, {r, m, clFuchsia},
+                                     {r - 1, m, clFuchsia}, {r - 2, m, clLime}, {r - 3, m, clAqua},
+                                     {r - 4, m, clAqua}, {r - 5, m, clBlue}, {m, 2, clLime}}),
+                  "");
+        const QRect bannerInside = banner.rect().adjusted(6, 6, -6, -6);
+        EXPECT_GT(Count(banner, bannerInside, clYellow), 20);
+        EXPECT_GT(Count(banner, bannerInside, clAqua), 20);
+        EXPECT_GT(Count(banner, bannerInside, clFuchsia), 20);
+        // The notice over the form's green: black lettering lit yellow, shaded fuchsia.
+        const QImage notice = Drawn(Form2->Get<TLabel>("LMDLabel1"));
+        EXPECT_GT(Count(notice, notice.rect(), clYellow), 20);
+        EXPECT_GT(Count(notice, notice.rect(), clFuchsia), 20);
+        // A save button's raised lettering casts a yellow shadow on its fuchsia face.
+        const QImage gem = Drawn(Form2->Get<TButton>("GemKnap1"));
+        EXPECT_GT(Count(gem, gem.rect().adjusted(3, 3, -3, -3), clYellow), 10);
         auto* memo = qobject_cast<QPlainTextEdit*>(QtHost::WidgetOf(*Form2->Memo(2)));
         EXPECT_NE(memo, nullptr);
         if (memo) {
