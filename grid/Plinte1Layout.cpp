@@ -22,7 +22,7 @@ TFont Arial(int height, TColor color)
 }
 
 const TFont kRumFont = Sans(37, clBlack, true);
-const TLook kRumLook{.Frame = bvLowered, .TextEffect = teShadow, .Alignment = taCenter};
+const TLook kRumLook{.Frame = bvLowered, .TextEffect = teRaisedShadow, .Alignment = taCenter};
 const TLook kCentred{.Alignment = taCenter};
 const TLook kInstruction{.WordWrap = true};   // plain lettering, several lines
 
