@@ -14,7 +14,7 @@ TFont Arial(int height, TColor color)
     return TFont{.Name = "Arial", .Height = height, .Color = color, .Bold = true};
 }
 
-const TLook kBanner{.BevelOuter = bvRaised, .TextEffect = teShadow, .Alignment = taCenter,
+const TLook kBanner{.BevelOuter = bvRaised, .TextEffect = teRaisedShadow, .Alignment = taCenter,
                     .WordWrap = true, .BevelInner = bvLowered};
 const TLook kRaisedText{.TextEffect = teRaised};
 const TLook kCount{.Alignment = taCenter};

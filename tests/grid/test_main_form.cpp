@@ -64,9 +64,9 @@ TEST_F(MainForm, OnlyTheSquaresAndTheBannerOfTheListWindowHaveShadowedLetters)
         TTextEffect effect;
         bool wrap;
     } cases[] = {
-        {f, "Rum1", teShadow, false},     {f, "Rum5", teShadow, false},     {f, "Rum9", teShadow, false},
+        {f, "Rum1", teRaisedShadow, false}, {f, "Rum5", teRaisedShadow, false}, {f, "Rum9", teRaisedShadow, false},
         {f, "LMDLabel1", teNone, true},   {f, "LMDLabel2", teNone, true},   {f, "LMDLabel3", teNone, false},
-        {f, "SprogLab", teNone, false},   {ListForm, "LMDLabel1", teShadow, true},
+        {f, "SprogLab", teNone, false},   {ListForm, "LMDLabel1", teRaisedShadow, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.form->Name()) + "." + c.label);
