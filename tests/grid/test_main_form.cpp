@@ -58,21 +58,35 @@ TEST_F(MainForm, TheFourFormsAreCreatedInOrderAndNothingIsDrawnBeforeTheFirstAct
 
 TEST_F(MainForm, OnlyTheSquaresAndTheBannerOfTheListWindowHaveShadowedLetters)
 {
+    // Centred lettering only where the form has it centred: the squares, the first
+    // counter title and the list window's banner; the counters stand at the top left.
     const struct {
         TForm* form;
         const char* label;
         TTextEffect effect;
         bool wrap;
+        TAlignment alignment;
     } cases[] = {
-        {f, "Rum1", teRaisedShadow, false}, {f, "Rum5", teRaisedShadow, false}, {f, "Rum9", teRaisedShadow, false},
-        {f, "LMDLabel1", teNone, true},   {f, "LMDLabel2", teNone, true},   {f, "LMDLabel3", teNone, false},
-        {f, "SprogLab", teNone, false},   {ListForm, "LMDLabel1", teRaisedShadow, true},
+        {f, "Rum1", teRaisedShadow, false, taCenter},
+        {f, "Rum5", teRaisedShadow, false, taCenter},
+        {f, "Rum9", teRaisedShadow, false, taCenter},
+        {f, "LMDLabel1", teNone, true, taLeftJustify},
+        {f, "LMDLabel2", teNone, true, taLeftJustify},
+        {f, "LMDLabel3", teNone, false, taLeftJustify},
+        {f, "SprogLab", teNone, false, taLeftJustify},
+        {f, "TryLab", teNone, false, taLeftJustify},
+        {f, "GoodWordLab", teNone, false, taLeftJustify},
+        {f, "Label1", teNone, false, taCenter},
+        {f, "Label2", teNone, false, taLeftJustify},
+        {ListForm, "LMDLabel1", teRaisedShadow, true, taCenter},
+        {ListForm, "Label1", teNone, false, taCenter},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.form->Name()) + "." + c.label);
         const TLook& look = c.form->Get<TLabel>(c.label)->Look();
         EXPECT_EQ(look.TextEffect, c.effect);
         EXPECT_EQ(look.WordWrap, c.wrap);
+        EXPECT_EQ(look.Alignment, c.alignment);
     }
 }
 
