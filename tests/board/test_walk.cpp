@@ -71,6 +71,7 @@ protected:
         rng_.seed(seed);
         slow_ = EnvNumber("VOMBEL_WALK_SLOW", 0) != 0;
         Start();
+        ASSERT_TRUE(PasswordMatches("tuskad", ChangePasswordCodeWord()));
         password_ = kTestPassword;
         h.host.modalScripts["PasswordDlg"] = [this](TForm& d) { PasswordScript(static_cast<TPasswordDlg&>(d)); };
         h.host.modalScripts["NewPassDlg"] = [this](TForm& d) { NewPassScript(static_cast<TNewPassDlg&>(d)); };
@@ -162,15 +163,21 @@ protected:
         bool code = rng_() % 3 == 0;
         const bool skift = rng_() % 4 == 0;
         if (skift) Application->Dispatch([&] { d.SkiftLab->Click(); });
-        const AnsiString& codeWord = ChangePasswordCodeWord();
-        std::string typed = r == 2 ? "wrong" : code ? std::string(codeWord) : password_;
+        // The change-password code word (its stored form is what the game keeps).
+        const std::string codeWord = "tuskad";
+        std::string typed = r == 2 ? "wrong" : code ? codeWord : password_;
         const bool expectEditor = !skift && typed == password_ && typed != codeWord;
-        const bool refused = typed == "wrong" || (skift && typed != codeWord);
+        const bool expectNewPass = skift && typed == codeWord;
+        const bool refused = typed == "wrong" || (skift && typed != codeWord) ||
+                             (!skift && typed == codeWord && password_ != codeWord);
         d.Password->SetText(typed);
         h.host.modals.clear();
         Application->Dispatch([&] { d.OKBtn->Click(); });
         if (expectEditor) {
             EXPECT_TRUE(Opened("Form2")) << where_ << ": the right password did not open the editor: '" << password_ << "' " << log_;
+        }
+        if (expectNewPass) {
+            EXPECT_TRUE(Opened("NewPassDlg")) << where_ << ": the code word did not open the new-password dialog";
         }
         if (refused) {
             EXPECT_FALSE(Opened("Form2") || Opened("NewPassDlg")) << where_ << ": a wrong text opened the lock";
