@@ -372,11 +372,12 @@ protected:
         EXPECT_LE(f->UserLanguageDanish + f->UserLanguageEnglish + f->UserLanguageGerman, 1);
         EXPECT_LE(f->WordListDanish + f->WordListEnglish + f->WordListGerman, 1);
 
-        // The word-list window's counts, once it has been on the screen.
-        listShown_ = listShown_ || list_->Visible();
-        if (listShown_) {
-            EXPECT_EQ(list_->Label1->Caption(), std::to_string(list_->Memo1->LineCount() - 1));
-            EXPECT_EQ(list_->Label2->Caption(), std::to_string(list_->Memo2->LineCount() - 1));
+        // The word-list window's counts: a count on show is the right one (a
+        // window whose first load failed shows none yet).
+        for (auto [label, memo] : {std::pair{list_->Label1, list_->Memo1}, std::pair{list_->Label2, list_->Memo2}}) {
+            if (!label->Caption().empty()) {
+                EXPECT_EQ(label->Caption(), std::to_string(memo->LineCount() - 1)) << label->Name();
+            }
         }
 
         // Messages: never empty or "ERROR"; errors only the platform's file errors,
@@ -397,7 +398,6 @@ protected:
     }
 
     TListForm* list_ = nullptr;
-    bool listShown_ = false;
     bool drawnExpert_ = false;
     bool drawStopped_ = false;
     std::string lastDraw_;
