@@ -115,6 +115,11 @@ protected:
             std::string what = Step();
             Check("step " + std::to_string(i) + " (" + what + "), seed " + std::to_string(seed));
         }
+        // A walk that never gets a word approved has not tried the scoring.
+        if (steps >= 1000 && !HasFailure()) {
+            EXPECT_GT(approvals_, 0) << "seed " << seed;
+        }
+        RecordProperty("approved_words", static_cast<int>(approvals_));
     }
 
     void Do(const std::function<void()>& action) { h.app->Dispatch(action); }
@@ -144,15 +149,32 @@ protected:
             return "type " + std::to_string(static_cast<unsigned char>(c));
         }
         if (r < 50) {
+            // A player who knows a word: the target, or one of a check list.
+            AnsiString w = f->LineCheck->Text();
+            const TListBox* lists[] = {f->ListBox1, f->ListBox2, f->ListBox3};
+            const TListBox* lb = lists[rng_() % 3];
+            if (rng_() % 2 && lb->Items().Count() > 0) w = lb->Items()[static_cast<int>(rng_() % static_cast<unsigned>(lb->Items().Count()))];
+            // Uncovering first, as the player must.
+            for (int n = 0; n < 20 && f->ClickCount < 3; ++n) {
+                const int k = static_cast<int>(rng_() % 9) + 1;
+                Do([&] { f->Rum(k)->Click(); });
+            }
+            Do([&] {
+                f->SamlEdit->SetText("");
+                for (char c : w) f->SamlEdit->TypeChar(c);
+            });
+            return "word " + utf8(w);
+        }
+        if (r < 52) {
             unsigned short key = rng_() % 3 == 0 ? 'A' : VK_RETURN;
             Do([&] { f->SamlEdit->PressKey(key); });
             return "key " + std::to_string(key);
         }
-        if (r < 58) {
+        if (r < 60) {
             CheckWord(rng_() % 4 == 0 ? "LMDLabel2" : "CheckOrdKnap");
             return "check";
         }
-        if (r < 61) {
+        if (r < 62) {
             Do([&] { f->VisKnap->Click(); });
             return "show";
         }
@@ -276,6 +298,7 @@ protected:
         if (tries < 32767) {
             EXPECT_EQ(f->Tries, tries + 1);
         }
+        if (gain > 0) ++approvals_;
         if (gain >= 0 && right < 32767 && points < 32766) {
             EXPECT_EQ(f->RightAnswers, right + (gain > 0 ? 1 : 0)) << utf8(w);
             EXPECT_EQ(f->Points, points + gain) << utf8(w);
@@ -398,6 +421,7 @@ protected:
     }
 
     TListForm* list_ = nullptr;
+    long approvals_ = 0;
     bool drawnExpert_ = false;
     bool drawStopped_ = false;
     std::string lastDraw_;
