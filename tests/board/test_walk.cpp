@@ -232,9 +232,11 @@ protected:
             const unsigned r = rng_() % 10;
             if (r < 4) {
                 TMemo* m = e.Memo(static_cast<int>(rng_() % 4) + 1);
+                // Words, blank lines, national letters, and lines wider than the box.
                 static const char* const bits[] = {"AB\r\n", "tent\r\n", "\r\n", "\xC6\xD8\xC5\r\n", "Q",
-                                                   "TOOLONGWORDS\r\n"};
-                m->SetText(rng_() % 6 == 0 ? std::string() : m->Text() + bits[rng_() % 6]);
+                                                   "TOOLONGWORDS\r\n",
+                                                   "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\r\n"};
+                m->SetText(rng_() % 7 == 0 ? std::string() : m->Text() + bits[rng_() % 7]);
             } else if (r < 7) {
                 const int k = static_cast<int>(rng_() % 4) + 1;
                 const std::string text = e.Memo(k)->Text();
