@@ -86,7 +86,9 @@ void TNewPassDlg::OKBtnClick(TObject*)
     if (typed == confirmed) {
         // Only the stored form reaches the file; a write that fails leaves the old
         // file whole and shows "Unable to write to", and no success is announced.
-        WritePasswordFile(MakeStoredPassword(typed));
+        const AnsiString stored = MakeStoredPassword(typed);
+        WritePasswordFile(stored);
+        if (PasswordDlg) PasswordDlg->PasswordWritten(stored);
         ShowMessage(ansi(" Ny INI-fil skrevet og indlæst. Kontroller og evt. juster passwordet."));
         if (typed.empty())
             ShowMessage(" Du har INTET password lige nu. Begge dine Felter var tomme.  Brug RedigerKnap og "

@@ -114,6 +114,12 @@ TPasswordDlg::TPasswordDlg(TComponent* owner) : TForm(owner)
     FocusControl(Password);
 }
 
+void TPasswordDlg::PasswordWritten(const AnsiString& storedValue)
+{
+    stored_ = storedValue;
+    hasStored_ = true;
+}
+
 void TPasswordDlg::ReadExpectedPassword(bool danishOnly)
 {
     const AnsiString value = ReadPasswordFile();

@@ -40,13 +40,16 @@ public:
     void SkiftLabClick(TObject* sender);
     void OKBtnClick(TObject* sender);
     void CancelBtnClick(TObject* sender);
+    // The new-password dialog has written this stored value into the password
+    // file: it is the value read before from now on, should the file be lost.
+    void PasswordWritten(const AnsiString& storedValue);
 
 private:
     // Reads the password file into ExpectedPassword. A value that cannot be used
     // never replaces one read before in this run; the player is told.
     void ReadExpectedPassword(bool danishOnly);
-    // The last usable value read (or the default password, when the file could
-    // not be created); empty until then, with hasStored_ false.
+    // The last usable value read or written (or the default password, when the
+    // file could not be created); empty until then, with hasStored_ false.
     AnsiString stored_;
     bool hasStored_ = false;
 };

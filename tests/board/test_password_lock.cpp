@@ -303,3 +303,28 @@ TEST_F(PasswordLock, ANewPasswordThatCannotBeWrittenKeepsTheOldFileWhole)
     OpenLock([](TPasswordDlg& d) { TypeAndOk(d, "bolgu"); });
     EXPECT_EQ(Modals(), (std::vector<std::string>{"PasswordDlg", "Form2"}));
 }
+
+TEST_F(PasswordLock, APasswordReplacedInThisRunDoesNotComeBackWhenTheFileIsLost)
+{
+    // The lock is opened once with the old password, then the password is changed
+    // (to none) and the file is lost: the password that holds is the new one.
+    OpenLock([](TPasswordDlg& d) { TypeAndOk(d, "bolgu"); });
+    ASSERT_EQ(Modals(), (std::vector<std::string>{"PasswordDlg", "Form2"}));
+    h.host.modalScripts["NewPassDlg"] = [](TForm& f) {
+        auto& d = static_cast<TNewPassDlg&>(f);
+        d.Password->SetText("");
+        d.Edit1->SetText("");
+        Application->Dispatch([&] { d.Get<TButton>("OKBtn")->Click(); });
+    };
+    OpenLock([](TPasswordDlg& d) {
+        d.SkiftLab->Click();
+        TypeAndOk(d, "tuskad");
+    });
+    ASSERT_EQ(FileValue(), "");
+    std::filesystem::remove(dir / "TAV.TAV");
+
+    OpenLock([](TPasswordDlg& d) { TypeAndOk(d, "bolgu"); });
+    EXPECT_EQ(Modals(), (std::vector<std::string>{"PasswordDlg"})) << "the replaced password opened the lock";
+    OpenLock([](TPasswordDlg& d) { TypeAndOk(d, ""); });
+    EXPECT_EQ(Modals(), (std::vector<std::string>{"PasswordDlg", "Form2"}));
+}
