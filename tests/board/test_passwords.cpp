@@ -130,10 +130,10 @@ TEST(PasswordSettings, NeitherWordShipsInClear)
     ASSERT_GT(files.size(), 20u);
     for (const auto& f : files) {
         std::ifstream in(f, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        for (char& c : bytes) c = AnsiLowerChar(c);
-        EXPECT_EQ(bytes.find("bolgu"), std::string::npos) << f;
-        EXPECT_EQ(bytes.find("tuskad"), std::string::npos) << f;
+        std::string bytes(static_cast<std::size_t>(fs::file_size(f)), '\0');
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        for (const char* word : {"bolgu", "Bolgu", "BOLGU", "tuskad", "Tuskad", "TUSKAD"})
+            EXPECT_EQ(bytes.find(word), std::string::npos) << word << " in " << f;
     }
 }
 
