@@ -143,13 +143,15 @@ void BM_ApplyEnglishTexts(benchmark::State& state)
 }
 BENCHMARK(BM_ApplyEnglishTexts)->Unit(benchmark::kMicrosecond);
 
-// Matching the typed password against the default password's stored form.
+// Matching a typed password against a stored form made as the lock makes one
+// (the same iteration count as the shipped settings).
 void BM_StoredPasswordMatch(benchmark::State& state)
 {
-    const AnsiString stored = DefaultPassword();
+    const AnsiString typed = "timing word";
+    const AnsiString stored = MakeStoredPassword(typed);
     bool matched = true;
-    for (auto _ : state) matched = PasswordMatches("bolgu", stored) && matched;
-    if (!matched) state.SkipWithError("the default password did not match");
+    for (auto _ : state) matched = PasswordMatches(typed, stored) && matched;
+    if (!matched) state.SkipWithError("the typed password did not match");
 }
 BENCHMARK(BM_StoredPasswordMatch)->Unit(benchmark::kMillisecond);
 

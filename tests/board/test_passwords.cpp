@@ -113,13 +113,15 @@ TEST(PasswordSettings, AreSuppliedInStoredFormAndOpenWithTheirWords)
 }
 
 // Neither word may be written in clear into what ships: the sources of the programs,
-// the data files beside them, or the built executables next to this test.
+// their benchmarks and tools, the data files beside them, or the built executables
+// next to this test. Only the tests name them.
 TEST(PasswordSettings, NeitherWordShipsInClear)
 {
     namespace fs = std::filesystem;
     std::vector<fs::path> files;
     const fs::path src = VOMBEL_SOURCE_DIR;
-    for (const char* dir : {"board", "grid", "platform", "qt", "apps", "data", "resources"}) {
+    for (const char* dir : {"board", "grid", "platform", "qt", "apps", "data", "resources",
+                            "bench", "fuzz", "tools", "scripts", "cmake"}) {
         if (!fs::exists(src / dir)) continue;
         for (const auto& e : fs::recursive_directory_iterator(src / dir))
             if (e.is_regular_file()) files.push_back(e.path());
