@@ -224,10 +224,7 @@ void TPasswordDlg::OKBtnClick(TObject*)
     // Closing only sets the result: this dialog stays behind the editor until
     // the handler has ended.
     Close();
-    const AnsiString& lang = Form1->LangEd->Text();
-    if (lang == "Danish") ShowMessage(ansi(" Vent mens listerne indlæses."));
-    else if (lang == "German") ShowMessage(ansi(" Bitte warten während die Listen geholt werden."));
-    else if (lang == "English") ShowMessage(" Please wait while we fetch the lists.");
+    TForm2::ShowPleaseWait();
     Form2->ShowModal();
     Password->SetText("");
 }

@@ -15,14 +15,9 @@
 
 #include "platform/IniFiles.h"
 #include "tests/board/BoardFixture.h"
+#include "tests/support/Walk.h"
 
 namespace {
-
-long EnvNumber(const char* name, long fallback)
-{
-    const char* v = std::getenv(name);
-    return v && *v ? std::strtol(v, nullptr, 10) : fallback;
-}
 
 const char* const kListFiles[] = {"2letters.wdl", "3letters.wdl", "4letters.wdl", "5letters.wdl",
                                   "2bogstav.wdl", "3bogstav.wdl", "2buchst.wdl",  "5buchst.wdl"};
@@ -54,14 +49,6 @@ bool KnownError(const std::string& text)
                           "Unable to insert a line", "Cannot find the specified file."})
         if (text.rfind(p, 0) == 0) return true;
     return false;
-}
-
-std::string FileBytes(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 class BoardWalk : public BoardGame {

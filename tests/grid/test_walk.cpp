@@ -13,14 +13,9 @@
 
 #include "platform/Text.h"
 #include "tests/grid/GridFixture.h"
+#include "tests/support/Walk.h"
 
 namespace {
-
-long EnvNumber(const char* name, long fallback)
-{
-    const char* v = std::getenv(name);
-    return v && *v ? std::strtol(v, nullptr, 10) : fallback;
-}
 
 // Files the walk rewrites, removes and puts back.
 const char* const kListFiles[] = {"2letters.wdl", "3letters.wdl", "2bogstav.wdl", "3bogstav.wdl",
@@ -71,14 +66,6 @@ bool Holds(const TListBox& lb, const AnsiString& w)
     for (const AnsiString& s : lb.Items().Items())
         if (fold(s) == fold(w)) return true;
     return false;
-}
-
-std::string FileBytes(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 // A text with its line ends made alike and no last line end.

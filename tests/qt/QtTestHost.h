@@ -1,8 +1,15 @@
 #pragma once
 // The one Qt host of the Qt tests, on the offscreen platform unless another is set.
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QtGlobal>
 
+#include <filesystem>
+
+#include "platform/Files.h"
+#include "platform/Forms.h"
+#include "platform/Random.h"
 #include "qt/QtHost.h"
 
 inline QtHost& TheQtHost()
@@ -16,3 +23,36 @@ inline QtHost& TheQtHost()
     }();
     return *host;
 }
+
+// One program's run on the shared host for one test: the host, a fresh application
+// and the program's directory. Leaving puts the host, the application, the program's
+// directory and the random source back as they were, whatever the test ended with.
+class QtProgramScope {
+public:
+    explicit QtProgramScope(const std::filesystem::path& programDir)
+        : host(TheQtHost()), app(new TApplication()), oldProgramDir_(ProgramDir())
+    {
+        SetHost(&host);
+        SetProgramDir(programDir);
+        Application = app;
+    }
+    ~QtProgramScope()
+    {
+        host.onMessageBox = {};
+        host.ClearQuit();
+        delete app;
+        Application = nullptr;
+        SetHost(nullptr);
+        SetProgramDir(oldProgramDir_);
+        SetRandomSource({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QtProgramScope(const QtProgramScope&) = delete;
+    QtProgramScope& operator=(const QtProgramScope&) = delete;
+
+    QtHost& host;
+    TApplication* const app;
+
+private:
+    std::filesystem::path oldProgramDir_;
+};

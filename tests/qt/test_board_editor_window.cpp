@@ -100,34 +100,17 @@ TEST(BoardEditorWindow, ThePasswordOpensTheEditorOnTheWholeLists)
     dir.write("3letters.wdl", three);
     dir.write("4letters.wdl", "CATS\r\n");
     dir.write("5letters.wdl", "TENTS\r\n");
-    const std::filesystem::path programDir = ProgramDir();
-    SetProgramDir(dir.path());
     dir.write("vomklavr.ini", "[Sprog]\r\nSprog=English\r\nLists=English\r\n");
     dir.write("TAV.TAV", "[Kodeord]\r\nAdgangskode=" + MakeStoredPassword("bolgu", 1000) + "\r\n");
     std::filesystem::copy_file(std::filesystem::path(VOMBEL_SOURCE_DIR) / "data" / "English.ini",
                                dir / "English.ini");
-    auto* app = new TApplication();
-    Application = app;
+    QtProgramScope program(dir.path());
+    TApplication* app = program.app;
     std::vector<QString> boxes;
     host.onMessageBox = [&](QMessageBox& b) {
         boxes.push_back(b.text());
         b.accept();
     };
-    struct Restore {
-        QtHost& host;
-        TApplication* app;
-        std::filesystem::path programDir;
-        ~Restore()
-        {
-            host.onMessageBox = {};
-            host.ClearQuit();
-            delete app;
-            Application = nullptr;
-            SetHost(nullptr);
-            SetProgramDir(programDir);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    } restore{host, app, programDir};
     app->SetTitle("Vombels MiniKlavrint");
     TForm1* f1 = app->CreateForm<TForm1>();
     app->CreateForm<TForm2>();

@@ -46,29 +46,13 @@ TEST(BoardWindow, MainWindowIsDrawnAsDesignedAndAnswersClicks)
     dir.write("5letters.wdl", "TENTS\r\n");
     CurrentDirScope cwd(dir.path());
     // The program's directory: a settings file naming English and the English texts.
-    const std::filesystem::path programDir = ProgramDir();
-    SetProgramDir(dir.path());
     dir.write("vomklavr.ini", "[Sprog]\r\nSprog=English\r\nLists=English\r\n");
     dir.write("TAV.TAV", "[Kodeord]\r\nAdgangskode=" + MakeStoredPassword("bolgu", 1000) + "\r\n");
     std::filesystem::copy_file(std::filesystem::path(VOMBEL_SOURCE_DIR) / "data" / "English.ini",
                                dir / "English.ini");
 
-    auto* app = new TApplication();
-    Application = app;
-    // The host is shared with the tests that follow: leave it as it was found,
-    // whatever this test ends with.
-    struct Restore {
-        QtHost& host;
-        TApplication* app;
-        ~Restore()
-        {
-            host.ClearQuit();
-            delete app;
-            Application = nullptr;
-            SetHost(nullptr);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    } restore{host, app};
+    QtProgramScope program(dir.path());
+    TApplication* app = program.app;
     app->SetTitle("Vombels MiniKlavrint");
     TForm1* f1 = app->CreateForm<TForm1>();
     app->CreateForm<TForm2>();
@@ -138,5 +122,4 @@ TEST(BoardWindow, MainWindowIsDrawnAsDesignedAndAnswersClicks)
     QTest::mouseClick(QtHost::WidgetOf(*f1->Get<TButton>("LukKnap")), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(app->Terminated());
 
-    SetProgramDir(programDir);
 }

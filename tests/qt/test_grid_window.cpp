@@ -102,29 +102,11 @@ TEST(GridWindow, TheMainWindowIsDrawnAsDesignedAndPlaysARound)
     dir.write("2letters.wdl", "AT\r\n");
     dir.write("3letters.wdl", "FOX\r\nCAT\r\nDOG\r\n");
     CurrentDirScope cwd(dir.path());
-    const std::filesystem::path programDir = ProgramDir();
-    SetProgramDir(dir.path());
     dir.write("plint.ini", "[Sprog]\r\nSprog=English\r\nLists=English\r\n");
     std::filesystem::copy_file(Shipped("English.ini"), dir / "English.ini");
 
-    auto* app = new TApplication();
-    Application = app;
-    struct Restore {
-        QtHost& host;
-        TApplication* app;
-        std::filesystem::path programDir;
-        ~Restore()
-        {
-            host.ClearQuit();
-            host.onMessageBox = {};
-            delete app;
-            Application = nullptr;
-            SetHost(nullptr);
-            SetProgramDir(programDir);
-            SetRandomSource({});
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    } restore{host, app, programDir};
+    QtProgramScope program(dir.path());
+    TApplication* app = program.app;
     SetRandomSource([n = 0](int range) mutable { return range == 3 ? 1 : n++ % range; });
     auto* f = app->CreateForm<grid::TPlinteForm>();
     app->CreateForm<grid::TAboutBox>();
@@ -191,27 +173,11 @@ TEST(GridWindow, TheWordListWindowShowsEditsAndSavesTheListsBesideTheGame)
     dir.write("2letters.wdl", "AT\r\nTO\r\n");
     dir.write("3letters.wdl", "FOX\r\nCAT\r\nDOG\r\n");
     CurrentDirScope cwd(dir.path());
-    const std::filesystem::path programDir = ProgramDir();
-    SetProgramDir(dir.path());
     dir.write("plint.ini", "[Sprog]\r\nSprog=English\r\nLists=English\r\n");
     std::filesystem::copy_file(Shipped("English.ini"), dir / "English.ini");
 
-    auto* app = new TApplication();
-    Application = app;
-    struct Restore {
-        QtHost& host;
-        TApplication* app;
-        std::filesystem::path programDir;
-        ~Restore()
-        {
-            host.ClearQuit();
-            delete app;
-            Application = nullptr;
-            SetHost(nullptr);
-            SetProgramDir(programDir);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    } restore{host, app, programDir};
+    QtProgramScope program(dir.path());
+    TApplication* app = program.app;
     auto* f = app->CreateForm<grid::TPlinteForm>();
     app->CreateForm<grid::TAboutBox>();
     auto* list = app->CreateForm<grid::TListForm>();
