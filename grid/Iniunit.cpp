@@ -74,7 +74,7 @@ const TFormLayout Form3Layout = {
 
 TForm3::TForm3(TComponent* owner) : TForm(owner)
 {
-    Form3 = this;
+    SetGlobal(Form3);
     Bind("oxButton1Click", [this](TObject*) { ApplyDanishTexts(); });
     Bind("oxButton2Click", [this](TObject*) { ApplyGermanTexts(); });
     Bind("oxButton3Click", [this](TObject*) { ApplyEnglishTexts(); });

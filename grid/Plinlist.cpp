@@ -78,7 +78,7 @@ const TFormLayout ListFormLayout = {
 
 TListForm::TListForm(TComponent* owner) : TForm(owner)
 {
-    ListForm = this;
+    SetGlobal(ListForm);
     Bind("FormActivate", [this](TObject* s) { FormActivate(s); });
     Bind("oxButton1Click", [this](TObject* s) { oxButton1Click(s); });
     Bind("oxButton2Click", [this](TObject* s) { oxButton2Click(s); });

@@ -57,7 +57,7 @@ std::int16_t AddToCounter(std::int16_t counter, int amount)
 
 TPlinteForm::TPlinteForm(TComponent* owner) : TForm(owner)
 {
-    PlinteForm = this;
+    SetGlobal(PlinteForm);
     RegisterEditNClass();
     RegisterBoardPictures();
 
@@ -126,11 +126,6 @@ TPlinteForm::TPlinteForm(TComponent* owner) : TForm(owner)
     OpenDialog1->SetName("OpenDialog1");
     OpenDialog1->DefaultExt = "plf";
     OpenDialog1->Filter = "PlinteLister|*.plf|AlleFiler|*.*";
-}
-
-TPlinteForm::~TPlinteForm()
-{
-    if (PlinteForm == this) PlinteForm = nullptr;
 }
 
 // ---------------------------------------------------------------- creation, activation

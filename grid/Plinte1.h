@@ -32,7 +32,6 @@ extern const TFormLayout PlinteFormLayout;
 class TPlinteForm : public TForm {
 public:
     explicit TPlinteForm(TComponent* owner);
-    ~TPlinteForm() override;
 
     // ---- controls
     TLabel* Rum(int k) const { return rum_[k - 1]; }           // 1..9, row by row

@@ -81,7 +81,7 @@ const TFormLayout AboutBoxLayout = {
 
 TAboutBox::TAboutBox(TComponent* owner) : TForm(owner)
 {
-    AboutBox = this;
+    SetGlobal(AboutBox);
     Bind("OKButtonClick", [this](TObject* s) { OKButtonClick(s); });
     ApplyLayout(AboutBoxLayout);
     Comments = Get<TLabel>("Comments");

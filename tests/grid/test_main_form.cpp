@@ -194,3 +194,23 @@ TEST_F(MainForm, TheCountersStopAtTheirLargestValue)
     EXPECT_EQ(f->Points, 32767);
     EXPECT_EQ(f->AllPointsLab->Caption(), "32767");
 }
+
+// The program-wide form variables follow their forms: cleared when a form goes,
+// so nothing can reach a destroyed form through them.
+TEST(GridForms, TheFormVariablesAreClearedWhenTheFormsGo)
+{
+    TempDir dir;
+    CurrentDirScope cwd(dir.path());
+    {
+        HeadlessApp h;
+        h.app->CreateForm<TPlinteForm>();
+        h.app->CreateForm<grid::TAboutBox>();
+        h.app->CreateForm<TListForm>();
+        h.app->CreateForm<grid::TForm3>();
+        EXPECT_TRUE(PlinteForm && grid::AboutBox && ListForm && grid::Form3);
+    }
+    EXPECT_EQ(PlinteForm, nullptr);
+    EXPECT_EQ(grid::AboutBox, nullptr);
+    EXPECT_EQ(ListForm, nullptr);
+    EXPECT_EQ(grid::Form3, nullptr);
+}
