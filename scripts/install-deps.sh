@@ -20,7 +20,7 @@ packages=(
   # the dictionaries the shipped word lists are built from
   wdanish wngerman wamerican wbritish
   # looking at the games as a player would: a virtual display, clicks, screenshots
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick openbox
   # python3 runs the data tools
   python3
 )
