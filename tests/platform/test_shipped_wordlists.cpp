@@ -272,6 +272,7 @@ TEST(ShippedWordLists, TheBlocklistsTakeWholeFamiliesAndKeepLookAlikes)
         {"en", "5letters.wdl", "CUMIN", false}, {"en", "5letters.wdl", "TOKEN", false},
         {"en", "5letters.wdl", "JAPAN", false}, {"en", "5letters.wdl", "ASSET", false},
         {"en", "5letters.wdl", "COCKY", false}, {"en", "5letters.wdl", "CRAPS", false},
+        {"en", "5letters.wdl", "SPICE", false}, {"en", "5letters.wdl", "SPICY", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.word);
