@@ -22,7 +22,7 @@ letters (é, ñ, ...) are left out. Letter case decides further:
         capital followed by lower-case letters (Haus, Bär) are taken; all-capital and
         mixed entries (ABC, GmbH) are abbreviations and left out.
 
-Two more rules drop what the sources list in lower case but what is not a word:
+More rules drop what the sources list in lower case but what is not a word:
 
     All languages: a word without a vowel (A E I O U Y, Æ Ø Å, Ä Ö Ü) is an abbreviation
         (km, kg, cm, ft, bzw, lkw) and left out.
@@ -31,8 +31,17 @@ Two more rules drop what the sources list in lower case but what is not a word:
     English, German: a 2-letter word is taken only when it is in TWO_LETTER_WORDS, a short
         list of the 2-letter words a child knows; the rest that the sources list in lower
         case are abbreviations, symbols and letter names (cu, yd, yr, em, nu; ca, co, sa).
-    English, German: a short list of 3-letter abbreviations that have a vowel (ABBREVIATIONS:
-        etc, adj, hwy; usw, okt, tel) is left out.
+
+Two lists per language, kept as data beside this tool, leave out the rest:
+
+    tools/blocklist/da.txt, en.txt, de.txt: vulgar and sexual words, slurs, drug words and
+        words that are chiefly an insult, by word family: an entry STEM* leaves out every
+        word that begins with STEM (ARSE* takes ARSES, NEGER* with NEGR* takes NEGRE), an
+        entry WORD only that word, and !WORD keeps an innocent word a family would catch.
+    tools/notwords/da.txt, en.txt, de.txt: entries that are not words a child should be
+        marked right for or find as a hidden target word: proper names (which the German
+        source cannot tell from nouns), brands, abbreviations, letter names, and among the
+        3-letter words foreign words and fragments.
 
 Words are upper-cased letter by letter (ß has no capital and stays ß, as the Windows
 ANSI upper-casing leaves byte 0xDF), made unique, sorted in the order a reader of the
@@ -45,6 +54,10 @@ trimmed deterministically: the words found in the most source files are kept fir
 ties broken by byte order, up to as many words as fit; the kept words are then written
 in byte order. With the current Debian lists no file needs trimming; the tool says so
 when it trims.
+
+For each file the tool prints its word count and size, then how many words of that length
+each rule left out (the words themselves for the two lists above), so that a change of the
+sources or the lists shows in its output.
 
 Usage, from the repository root:
 
@@ -68,20 +81,35 @@ ROMAN_NUMERAL = re.compile(r"M{0,4}(CM|CD|D?C{0,3})(XC|XL|L?X{0,3})(IX|IV|V?I{0,
 ROMAN_NUMERALS_KEPT = {"MI", "MIX", "XI"}
 
 
-# Words a children's game should not accept or draw as a target word: vulgar words and
-# slurs that the dictionaries list. Capitals, as in the files.
-BLOCKED = {
-    "Danish": {"FISSE", "KNEP", "KNEPE", "KUSSE", "LUDER", "LUDRE", "PIK", "PIKKE",
-               "PIKS", "PIS", "PISSE", "NAZI", "NAZIS", "HORE", "HORER", "NEGER"},
-    "English": {"ARSE", "ASS", "ASSES", "BITCH", "BONER", "COCK", "COCKS", "CUNT", "CUNTS",
-                "DICK", "DICKS", "DIKE", "DIKES", "DILDO", "DYKE", "DYKES", "FAG", "FAGS",
-                "FUCK", "FUCKS", "GOOK", "GOOKS", "HOMO", "JAP", "JAPS", "KIKE", "KIKES",
-                "NAZI", "NAZIS", "PISS", "PORN", "PORNO", "PRICK", "SHIT", "SHITS",
-                "SLUT", "SLUTS", "SPIC", "SPICS", "TIT", "TITS", "TWAT", "WANK", "WHORE", "CUM",
-                "WOP", "WOPS", "CHINK", "DAGO", "DAGOS", "PUSSY", "TURD", "TURDS"},
-    "German": {"ARSCH", "FICK", "FICKE", "FICKT", "FOTZE", "HURE", "HUREN", "KACKE",
-               "MÖSE", "NAZI", "NAZIS", "NEGER", "PISSE", "TITTE", "WICHS"},
-}
+TOOLS_DIR = os.path.dirname(os.path.abspath(__file__))
+
+
+class Blocklist:
+    """Words a children's game should not accept or draw as a target word (tools/blocklist).
+
+    An entry is WORD (that word), STEM* (every word that begins with STEM: the word family)
+    or !WORD (an innocent word that a family would catch, kept)."""
+
+    def __init__(self, path):
+        self.words, self.stems, self.kept = set(), [], set()
+        for entry in read_entries(path):
+            if entry.startswith("!"):
+                self.kept.add(entry[1:])
+            elif entry.endswith("*"):
+                self.stems.append(entry[:-1])
+            else:
+                self.words.add(entry)
+
+    def blocks(self, form):
+        if form in self.kept:
+            return False
+        return form in self.words or any(form.startswith(stem) for stem in self.stems)
+
+
+def read_entries(path):
+    """The first field of every line that is neither blank nor a comment."""
+    with open(path, encoding="utf-8") as f:
+        return [line.split()[0] for line in f if line.strip() and not line.lstrip().startswith("#")]
 
 
 # The 2-letter words a child may be marked right for. The sources list many 2-letter
@@ -98,25 +126,11 @@ TWO_LETTER_WORDS = {
 }
 
 
-# 3-letter abbreviations that the sources list in lower case with a vowel, so that the
-# rules above keep them; a child would be marked right for them, and the 3-letter lists
-# are also the letter-grid game's pool of target words. Capitals, as in the files.
-ABBREVIATIONS = {
-    "Danish": set(),
-    "English": {"ADJ", "ADV", "AMT", "AVG", "CAL", "CIS", "COL", "DOZ", "DPI", "EDS", "EMS",
-                "ESP", "EST", "ETC", "GOV", "HES", "HOS", "HWY", "IDS", "INC", "IND", "INT",
-                "LAT", "LIB", "MED", "MEG", "MES", "MIN", "NEG", "NOS", "OBJ", "PIS", "POL",
-                "REV", "RTE", "SEC", "TEL", "VAR", "VIZ", "VOL", "XOR", "YRS"},
-    "German": {"ABK", "ABT", "ANM", "ANZ", "BDE", "BES", "BEZ", "DEZ", "DIV", "DPI", "DTO",
-               "ECU", "EMS", "ESC", "ETC", "EXT", "FEB", "JAN", "JUL", "MIO", "NOV", "OKT",
-               "SEK", "TEL", "USW", "XON"},
-}
-
-
 class Language:
-    def __init__(self, name, stem, sources, national_upper, national_lower_only,
+    def __init__(self, name, code, stem, sources, national_upper, national_lower_only,
                  take_capitalised, drop_roman_numerals=False):
         self.name = name
+        self.code = code  # names the language's files in tools/blocklist and tools/notwords
         self.stem = stem
         self.sources = sources
         # Lower-case letter -> its capital as written in the files.
@@ -134,35 +148,47 @@ class Language:
 
 
 LANGUAGES = (
-    Language("Danish", "bogstav", ("danish",), "ÆØÅ", "", take_capitalised=False),
-    Language("English", "letters", ("american-english", "british-english"), "", "",
+    Language("Danish", "da", "bogstav", ("danish",), "ÆØÅ", "", take_capitalised=False),
+    Language("English", "en", "letters", ("american-english", "british-english"), "", "",
              take_capitalised=False, drop_roman_numerals=True),
-    Language("German", "buchst", ("ngerman",), "ÄÖÜ", "ß", take_capitalised=True),
+    Language("German", "de", "buchst", ("ngerman",), "ÄÖÜ", "ß", take_capitalised=True),
 )
 
 
-def word_form(entry, lang):
-    """The entry in capitals, or None when the language does not take it."""
+# The rules an entry can fail, in the order they are tried; the tool counts by them.
+RULES = (
+    ("letters", "not only tile letters"),
+    ("case", "capitalised or all-capital"),
+    ("vowel", "no vowel"),
+    ("blocked", "blocklist"),
+    ("notword", "name, brand, abbreviation"),
+    ("two", "not a child's 2-letter word"),
+    ("roman", "Roman numeral"),
+)
+
+
+def word_form(entry, lang, blocklist, notwords):
+    """(the entry in capitals, None) when the language takes it, else (its form, the rule)."""
     if not entry or any(c not in lang.lowers and c not in lang.capitals for c in entry):
-        return None
+        return "".join(lang.to_capital.get(c, c) for c in entry), "letters"
+    form = "".join(lang.to_capital.get(c, c) for c in entry)
     rest_lower = all(c in lang.lowers for c in entry[1:])
     if not rest_lower:
-        return None  # all-capital or mixed: an abbreviation
+        return form, "case"  # all-capital or mixed: an abbreviation
     if entry[0] in lang.capitals and not lang.take_capitalised:
-        return None  # capitalised: a proper name (the lower-case entry is taken if any)
+        return form, "case"  # capitalised: a proper name (the lower-case entry is taken if any)
     if not any(c in lang.vowels for c in entry.lower()):
-        return None  # no vowel: a lower-case abbreviation (km, kg, cm, ft, bzw)
-    form = "".join(lang.to_capital.get(c, c) for c in entry)
-    if form in BLOCKED[lang.name]:
-        return None  # not for a children's game
-    if form in ABBREVIATIONS[lang.name]:
-        return None  # an abbreviation (etc, adj, usw)
+        return form, "vowel"  # no vowel: a lower-case abbreviation (km, kg, cm, ft, bzw)
+    if blocklist.blocks(form):
+        return form, "blocked"  # not for a children's game
+    if form in notwords:
+        return form, "notword"  # a name, brand, abbreviation, letter name or foreign word
     if len(form) == 2 and lang.name in TWO_LETTER_WORDS and form not in TWO_LETTER_WORDS[lang.name]:
-        return None  # an abbreviation, symbol or rare word, not a child's word
+        return form, "two"  # an abbreviation, symbol or rare word, not a child's word
     if (lang.drop_roman_numerals and ROMAN_NUMERAL.fullmatch(form)
             and form not in ROMAN_NUMERALS_KEPT):
-        return None  # a number, not a word
-    return form
+        return form, "roman"  # a number, not a word
+    return form, None
 
 
 def read_source(path):
@@ -170,18 +196,27 @@ def read_source(path):
         return [line.strip() for line in f]
 
 
-def collect(lang, dict_dir):
-    """Maps each taken word (as cp1252 bytes) to the number of source files that hold it."""
-    found = {}
+def collect(lang, dict_dir, blocklist, notwords):
+    """Maps each taken word (as cp1252 bytes) to the number of source files that hold it,
+    and each rule to the forms of 2 to 5 letters it left out."""
+    found, left_out = {}, {rule: set() for rule, _ in RULES}
     for source in lang.sources:
         words = set()
         for entry in read_source(os.path.join(dict_dir, source)):
-            form = word_form(entry, lang)
-            if form is not None and LENGTHS[0] <= len(form) <= LENGTHS[-1]:
+            form, rule = word_form(entry, lang, blocklist, notwords)
+            if not LENGTHS[0] <= len(form) <= LENGTHS[-1]:
+                continue
+            if rule is None:
                 words.add(form.encode("cp1252"))
+            else:
+                left_out[rule].add(form)
         for w in words:
             found[w] = found.get(w, 0) + 1
-    return found
+    # A form that another entry brought in (bob beside Bob) was not left out.
+    taken = {w.decode("cp1252") for w in found}
+    for rule in left_out:
+        left_out[rule] -= taken
+    return found, left_out
 
 
 # The alphabetical order of each language, on code page 1252 bytes of capitals:
@@ -231,7 +266,9 @@ def main(argv=None):
 
     os.makedirs(args.out, exist_ok=True)
     for lang in LANGUAGES:
-        found = collect(lang, args.dict_dir)
+        blocklist = Blocklist(os.path.join(TOOLS_DIR, "blocklist", lang.code + ".txt"))
+        notwords = set(read_entries(os.path.join(TOOLS_DIR, "notwords", lang.code + ".txt")))
+        found, left_out = collect(lang, args.dict_dir, blocklist, notwords)
         for length in LENGTHS:
             words = sorted(w for w in found if len(w) == length)
             total = len(words)
@@ -246,6 +283,17 @@ def main(argv=None):
                 f.write(data)
             note = f" (trimmed from {total})" if len(words) != total else ""
             print(f"{lang.name:8} {name:13} {len(words):6} words {len(data):7} bytes{note}")
+            for rule, title in RULES:
+                removed = sorted((w for w in left_out[rule] if len(w) == length),
+                                 key=lambda w: sort_key(lang.name)(w.encode("cp1252")))
+                if not removed:
+                    continue
+                listed = ": " + " ".join(removed) if rule in ("blocked", "notword") else ""
+                print(f"{'':8} {'  left out, ' + title:38} {len(removed):6}{listed}")
+        unused = sorted(w for w in notwords if w not in left_out["notword"])
+        if unused:
+            print(f"{'':8}   entries of tools/notwords/{lang.code}.txt that no taken word matches: "
+                  + " ".join(unused))
     return 0
 
 
