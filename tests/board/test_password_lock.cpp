@@ -364,6 +364,12 @@ TEST_F(PasswordLock, APasswordReplacedInThisRunDoesNotComeBackWhenTheFileIsLost)
 
     OpenLock([](TPasswordDlg& d) { TypeAndOk(d, "bolgu"); });
     EXPECT_EQ(Modals(), (std::vector<std::string>{"PasswordDlg"})) << "the replaced password opened the lock";
+    EXPECT_EQ(h.host.BoxTexts(),
+              (std::vector<std::string>{" The password file TAV.TAV cannot be read. The password chosen before still "
+                                        "holds.",
+                                        " You have NO Password at this time. Use the EditButton and CodewordDialog "
+                                        "to establish a new Password.",
+                                        "Wrong Password"}));
     OpenLock([](TPasswordDlg& d) { TypeAndOk(d, ""); });
     EXPECT_EQ(Modals(), (std::vector<std::string>{"PasswordDlg", "Form2"}));
 }
