@@ -4,6 +4,7 @@
 // game's state between handlers.
 
 #include <cstdint>
+#include <optional>
 
 #include "board/EditNew.h"
 #include "board/KVFX.h"
@@ -23,6 +24,7 @@ std::int16_t AddCounter(std::int16_t counter, int amount);
 
 struct TFormLayout;
 extern const TFormLayout Form1Layout;
+enum class TGameLanguage;   // Klavredi.h
 
 class TForm1 : public TForm {
 public:
@@ -69,6 +71,9 @@ public:
     bool GameLanguageDanish = false;
     bool GameLanguageEnglish = false;
     bool GameLanguageGerman = false;
+    // The game language whose file each of ListBox1..ListBox4 was last loaded from;
+    // none before its first load. A switch that failed part-way leaves them apart.
+    std::optional<TGameLanguage> ListLanguage[4];
 
     // ---- handlers
     void FormCreate(TObject* sender);

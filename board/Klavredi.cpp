@@ -1,5 +1,6 @@
 #include "board/Klavredi.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -406,11 +407,20 @@ void TForm2::LoadWordLists()
     // A file that cannot be opened ends the load there: the lists before it keep
     // their new contents, it and the later ones their old, and nothing is dealt.
     // The lists are filed in the order a reader of the language expects.
-    const TStringList::TSortKey key = WordSortKey(CurrentGameLanguage());
+    const TGameLanguage language = CurrentGameLanguage();
+    const TStringList::TSortKey key = WordSortKey(language);
     for (int i = 0; i < 4; ++i) {
         TStringList& items = F().ListBox(i + 1)->Items();
         items.SetSortKey(key);
-        items.LoadFromFile(names[static_cast<std::size_t>(i)]);
+        try {
+            items.LoadFromFile(names[static_cast<std::size_t>(i)]);
+        } catch (const EFOpenError&) {
+            throw;   // the list was not touched
+        } catch (...) {
+            F().ListLanguage[i] = language;   // it holds the lines read before the error
+            throw;
+        }
+        F().ListLanguage[i] = language;
     }
     DealLetters();
 }
@@ -579,26 +589,45 @@ void TForm2::ShowListsInEditor()
         // Its change event shows the count.
         const TStringList& items = F().ListBox(n)->Items();
         copiedCutShort_[n - 1] = items.LoadCutShort();
+        // The memo belongs to the file its list was loaded from, which after a switch
+        // that failed part-way is not the game language's.
+        memoLanguage_[n - 1] = F().ListLanguage[n - 1].value_or(CurrentGameLanguage());
         Memo(n)->SetText(items.Text());
         ShowCount(n);
     }
-    const Banner& b = BannerFor(CurrentGameLanguage());
+    // The banner names the language the memos hold: both, in the memos' order,
+    // when a switch that failed part-way left the lists of two.
     const AnsiString& ui = F().LangEd->Text();
-    if (ui == "Danish") SprogLab->SetCaption(ansi(b.danish));
-    else if (ui == "English") SprogLab->SetCaption(ansi(b.english));
-    else if (ui == "German") SprogLab->SetCaption(ansi(b.german));
+    if (ui != "Danish" && ui != "English" && ui != "German") return;
+    std::vector<TGameLanguage> held;
+    for (TGameLanguage l : memoLanguage_)
+        if (std::find(held.begin(), held.end(), l) == held.end()) held.push_back(l);
+    AnsiString caption;
+    for (TGameLanguage l : held) {
+        const Banner& b = BannerFor(l);
+        if (!caption.empty()) caption += "/";
+        caption += ansi(ui == "Danish" ? b.danish : ui == "English" ? b.english : b.german);
+    }
+    SprogLab->SetCaption(caption);
 }
 
 void TForm2::GemKnapClick(int n)
 {
-    const std::string_view name = WordListFileNames(CurrentGameLanguage())[static_cast<std::size_t>(n - 1)];
-    // The memo shows less than the file holds (its copy, or the list's latest load,
-    // was cut short): writing it would lose the words the list could not take in,
-    // so the file is kept whole and nothing is reloaded.
-    if (copiedCutShort_[n - 1] || F().ListBox(n)->Items().LoadCutShort()) {
+    // The memo goes to the file of the language it was copied from, which a switch
+    // that failed part-way leaves other than the game language.
+    const TGameLanguage language = memoLanguage_[n - 1];
+    const std::string_view name = WordListFileNames(language)[static_cast<std::size_t>(n - 1)];
+    // The memo shows less than the file holds (its copy, or the list's latest load
+    // of that file, was cut short): writing it would lose the words the list could
+    // not take in, so the file is kept whole and nothing is reloaded.
+    if (copiedCutShort_[n - 1]
+        || (F().ListLanguage[n - 1] == language && F().ListBox(n)->Items().LoadCutShort())) {
         RefuseCutShortSave(name);
         return;
     }
+    // Nor is a memo written that the next load could not take in whole: that list
+    // would come back cut short and could never be saved from here again.
+    if (RefuseOverlongSave(n, name)) return;
     // Written whole and unchanged; a file that cannot be written keeps its old
     // content, the error ends the handler, and the memos keep the player's text.
     Memo(n)->SaveToFile(name);
@@ -619,6 +648,62 @@ void TForm2::RefuseCutShortSave(std::string_view fileName) const
         text = " Die Datei %s enthält mehr, als die Liste zeigen kann (über 32.767 Zeilen oder eine Zeile "
                "über 255 Zeichen). Die Liste wird nicht gespeichert, damit kein Wort der Datei verloren geht.";
     ShowMessage(FormatS(ansi(text), fileName));
+}
+
+namespace {
+
+// A count with its thousands grouped, as the interface language writes them.
+AnsiString Grouped(std::size_t value, char separator)
+{
+    AnsiString digits = IntToStr(static_cast<long>(value));
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), 1, separator);
+    return digits;
+}
+
+}   // namespace
+
+bool TForm2::RefuseOverlongSave(int n, std::string_view fileName) const
+{
+    const std::vector<AnsiString> lines = SplitLines(Memo(n)->Text());
+    std::size_t longLine = 0;   // 1-based; 0: none
+    for (std::size_t i = 0; i < lines.size() && longLine == 0; ++i)
+        if (lines[i].size() > 255) longLine = i + 1;
+    const bool tooMany = lines.size() > static_cast<std::size_t>(TStringList::MaxItems);
+    if (longLine == 0 && !tooMany) return false;
+
+    const AnsiString& ui = F().LangEd->Text();
+    const AnsiString file(fileName);
+    const AnsiString letters = IntToStr(n + 1);
+    AnsiString text;
+    if (ui == "Danish") {
+        text = " " + letters + "-bogstavslisten (" + file + ") er ikke gemt: ";
+        if (longLine != 0)
+            text += "linje " + Grouped(longLine, '.') + " har mere end 255 tegn, og en linje i listen kan ikke "
+                    "rumme flere. Gør linjen kortere, og gem igen.";
+        else
+            text += "den har " + Grouped(lines.size(), '.') + " linjer, og en liste kan højst rumme 32.767. "
+                    "Fjern nogle linjer, og gem igen.";
+    } else if (ui == "German") {
+        text = " Die " + letters + "-Buchstaben-Liste (" + file + ") ist nicht gespeichert: ";
+        if (longLine != 0)
+            text += "Zeile " + Grouped(longLine, '.') + " hat mehr als 255 Zeichen, und eine Zeile der Liste "
+                    "fasst nicht mehr. Kürze die Zeile und speichere noch einmal.";
+        else
+            text += "Sie hat " + Grouped(lines.size(), '.') + " Zeilen, und eine Liste fasst höchstens 32.767. "
+                    "Lösche einige Zeilen und speichere noch einmal.";
+    } else {
+        text = " The " + letters + "-letter list (" + file + ") is not saved: ";
+        if (longLine != 0)
+            text += "line " + Grouped(longLine, ',') + " has more than 255 characters, and a line of the list "
+                    "can hold no more. Shorten the line and save again.";
+        else
+            text += "it has " + Grouped(lines.size(), ',') + " lines, and a list holds no more than 32,767. "
+                    "Remove some lines and save again.";
+    }
+    // The texts above are UTF-8; the file name and the digits are plain ASCII.
+    ShowMessage(ansi(text));
+    return true;
 }
 
 void TForm2::ShowPleaseWait()

@@ -110,7 +110,14 @@ private:
     // Whether a memo's text was copied from a list whose load was cut short (too
     // many lines, or a line over 255 characters): such a memo is never saved.
     bool copiedCutShort_[4] = {};
+    // The game language of the list each memo's text was copied from: its save
+    // writes that language's file.
+    TGameLanguage memoLanguage_[4] = {TGameLanguage::English, TGameLanguage::English, TGameLanguage::English,
+                                      TGameLanguage::English};
     void RefuseCutShortSave(std::string_view fileName) const;
+    // Refuses (with a message naming the list and why) to save a memo holding a line
+    // over 255 characters or more lines than a list holds; true when refused.
+    bool RefuseOverlongSave(int n, std::string_view fileName) const;
 
     static void CheckWord(int firstHolder, int wordHolder, bool& found, std::int16_t& length,
                    std::string_view danish, std::string_view english, std::string_view german);

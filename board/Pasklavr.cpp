@@ -7,6 +7,7 @@
 #include "board/Passwords.h"
 #include "platform/IniFiles.h"
 #include "platform/Layout.h"
+#include "platform/SysUtils.h"
 
 TPasswordDlg* PasswordDlg = nullptr;
 
@@ -80,7 +81,13 @@ fs::path PasswordFilePath()
 
 AnsiString ReadPasswordFile()
 {
-    return TIniFile(PathToAnsi(PasswordFilePath())).ReadString("Kodeord", "Adgangskode", "ERROR");
+    // A folder, a FIFO, a device or a file beyond the INI bound in TAV.TAV's place
+    // raises the platform's open error: that is a failed read like any other.
+    try {
+        return TIniFile(PathToAnsi(PasswordFilePath())).ReadString("Kodeord", "Adgangskode", "ERROR");
+    } catch (const Exception&) {
+        return "ERROR";
+    }
 }
 
 void WritePasswordFile(const AnsiString& storedValue)
@@ -117,7 +124,7 @@ TPasswordDlg::TPasswordDlg(TComponent* owner) : TForm(owner)
 void TPasswordDlg::PasswordWritten(const AnsiString& storedValue)
 {
     stored_ = storedValue;
-    hasStored_ = true;
+    storedFrom_ = StoredFrom::Set;
 }
 
 void TPasswordDlg::ReadExpectedPassword(bool danishOnly)
@@ -125,27 +132,48 @@ void TPasswordDlg::ReadExpectedPassword(bool danishOnly)
     const AnsiString value = ReadPasswordFile();
     if (UsablePasswordValue(value)) {
         stored_ = value;
-        hasStored_ = true;
+        storedFrom_ = StoredFrom::Read;
         ExpectedPassword = value;
         return;
     }
-    // A failed read ("ERROR") or a damaged value opens nothing. The password read
-    // before in this run (if any) still holds, so nothing the file lost is lost here.
-    ExpectedPassword = hasStored_ ? stored_ : AnsiString("ERROR");
-    const char* danishLocked = " Kodeordsfilen TAV.TAV kan ikke læses. Ordlisterne forbliver låst, indtil filen er rettet.";
-    const char* danishKept = " Kodeordsfilen TAV.TAV kan ikke læses. Det kodeord, der blev læst før, gælder stadig.";
-    if (danishOnly) {
-        ShowMessage(ansi(hasStored_ ? danishKept : danishLocked));
-        return;
+    // A failed read ("ERROR", whatever made it fail) or a damaged value opens nothing.
+    // The password that held before in this run (if any) still holds, so nothing the
+    // file lost is lost here; a code-word mode is over all the same.
+    ExpectedPassword = storedFrom_ != StoredFrom::None ? stored_ : AnsiString("ERROR");
+    struct Texts {
+        const char* danish;
+        const char* english;
+        const char* german;
+    };
+    static constexpr Texts locked{
+        " Kodeordsfilen TAV.TAV kan ikke læses. Ordlisterne forbliver låst, indtil filen er rettet.",
+        " The password file TAV.TAV cannot be read. The word lists stay locked until the file is mended.",
+        " Die Passwortdatei TAV.TAV kann nicht gelesen werden. Die Wortlisten bleiben gesperrt, bis die Datei "
+        "repariert ist."};
+    static constexpr Texts read{
+        " Kodeordsfilen TAV.TAV kan ikke læses. Det kodeord, der blev læst før, gælder stadig.",
+        " The password file TAV.TAV cannot be read. The password read before still holds.",
+        " Die Passwortdatei TAV.TAV kann nicht gelesen werden. Das zuvor gelesene Passwort gilt weiter."};
+    static constexpr Texts set{
+        " Kodeordsfilen TAV.TAV kan ikke læses. Det kodeord, der blev valgt før, gælder stadig.",
+        " The password file TAV.TAV cannot be read. The password chosen before still holds.",
+        " Die Passwortdatei TAV.TAV kann nicht gelesen werden. Das zuvor gewählte Passwort gilt weiter."};
+    static constexpr Texts byDefault{
+        " Kodeordsfilen TAV.TAV kan ikke læses. Den kunne heller ikke skrives ved starten, så "
+        "standardkodeordet gælder, indtil filen er rettet.",
+        " The password file TAV.TAV cannot be read. It could not be written at the start either, so the "
+        "default password holds until the file is mended.",
+        " Die Passwortdatei TAV.TAV kann nicht gelesen werden. Sie konnte auch beim Start nicht geschrieben "
+        "werden, darum gilt das Standardpasswort, bis die Datei repariert ist."};
+    const Texts* t = &locked;
+    switch (storedFrom_) {
+    case StoredFrom::None: break;
+    case StoredFrom::Read: t = &read; break;
+    case StoredFrom::Set: t = &set; break;
+    case StoredFrom::Default: t = &byDefault; break;
     }
-    if (hasStored_) {
-        SayByLanguage(danishKept, " The password file TAV.TAV cannot be read. The password read before still holds.",
-                      " Die Passwortdatei TAV.TAV kann nicht gelesen werden. Das zuvor gelesene Passwort gilt weiter.");
-    } else {
-        SayByLanguage(danishLocked,
-                      " The password file TAV.TAV cannot be read. The word lists stay locked until the file is mended.",
-                      " Die Passwortdatei TAV.TAV kann nicht gelesen werden. Die Wortlisten bleiben gesperrt, bis die Datei repariert ist.");
-    }
+    if (danishOnly) ShowMessage(ansi(t->danish));
+    else SayByLanguage(t->danish, t->english, t->german);
 }
 
 void TPasswordDlg::FormCreate(TObject*)
@@ -160,7 +188,7 @@ void TPasswordDlg::FormCreate(TObject*)
     // Should the file not be writable, the lock still takes the default password
     // for this run; the platform's "Unable to write to" tells the player.
     stored_ = DefaultPassword();
-    hasStored_ = true;
+    storedFrom_ = StoredFrom::Default;
     ExpectedPassword = stored_;
     WritePasswordFile(DefaultPassword());
     ShowMessage(ansi(" Ny INI-fil skrevet og indlæst. Kontroller og evt. juster passwordet."));

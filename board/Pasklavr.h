@@ -11,7 +11,8 @@ extern const TFormLayout PasswordDlgLayout;
 // The password file TAV.TAV in the program's directory.
 fs::path PasswordFilePath();
 // The value of Kodeord/Adgangskode in the password file; "ERROR" when the file or
-// the key is missing or cannot be read.
+// the key is missing or cannot be read (also when something that is no readable
+// file stands in its place).
 AnsiString ReadPasswordFile();
 // Writes a value (a stored form, or "" for no password) into the password file.
 // The file is replaced whole or not at all; a failure raises "Unable to write to %s".
@@ -49,9 +50,11 @@ private:
     // never replaces one read before in this run; the player is told.
     void ReadExpectedPassword(bool danishOnly);
     // The last usable value read or written (or the default password, when the
-    // file could not be created); empty until then, with hasStored_ false.
+    // file could not be created); empty until then, and where it came from (the
+    // message about an unreadable file says which password still holds).
+    enum class StoredFrom { None, Read, Set, Default };
     AnsiString stored_;
-    bool hasStored_ = false;
+    StoredFrom storedFrom_ = StoredFrom::None;
 };
 
 extern TPasswordDlg* PasswordDlg;

@@ -1,6 +1,7 @@
 #include "grid/Plinlist.h"
 
 #include "grid/Plinte1.h"
+#include "platform/Files.h"
 #include "platform/Layout.h"
 
 namespace grid {
@@ -114,6 +115,7 @@ void TListForm::ShowLists(TLanguage language)
     Memo1->Lines().Clear();
     Memo2->Lines().Clear();
     memoLanguage_[0] = memoLanguage_[1] = std::nullopt;
+    shownLanguage_ = language;
     Memo1->LoadFromFile(TwoLetterFile(language));
     memoLanguage_[0] = language;
     Memo2->LoadFromFile(ThreeLetterFile(language));
@@ -127,6 +129,7 @@ void TListForm::ShowLanguageLists()
     Memo1->Lines().Clear();
     Memo2->Lines().Clear();
     memoLanguage_[0] = memoLanguage_[1] = std::nullopt;
+    shownLanguage_ = std::nullopt;
     if (f.SavedListDanish) ShowLists(TLanguage::Danish);
     if (f.SavedListEnglish) ShowLists(TLanguage::English);
     if (f.SavedListGerman) ShowLists(TLanguage::German);
@@ -143,11 +146,31 @@ void TListForm::SaveMemo(int memo)
     // A memo is saved to the file it was loaded from: after a show button has put
     // another language's lists on show, those words go to that language's files,
     // never over the saved word-list language's. A memo that shows no language's
-    // file (nothing saved as word-list language, or its load failed) saves nothing.
-    const std::optional<TLanguage> language = memoLanguage_[memo - 1];
+    // file saves nothing when no language's lists were asked for (nothing saved as
+    // word-list language). When they were but the memo's file did not load, a file
+    // that is missing is created from the memo, so the player can make the list
+    // anew; one that is there but could not be shown keeps its words.
+    TMemo* m = memo == 1 ? Memo1 : Memo2;
+    const std::optional<TLanguage> language = memoLanguage_[memo - 1] ? memoLanguage_[memo - 1] : shownLanguage_;
     if (!language) return;
-    if (memo == 1) Memo1->SaveToFile(TwoLetterFile(*language));
-    else Memo2->SaveToFile(ThreeLetterFile(*language));
+    const std::string_view name = memo == 1 ? TwoLetterFile(*language) : ThreeLetterFile(*language);
+    if (!memoLanguage_[memo - 1]) {
+        std::error_code ec;
+        const auto status = fs::symlink_status(ResolveFileName(name), ec);
+        if (status.type() != fs::file_type::not_found) {
+            const std::string n(name);
+            PlinteForm->Say(" Intet blev gemt: filen " + n + " findes, men dens ord kunne ikke vises her. "
+                            "Filen bevares, som den er.",
+                            " Nothing was saved: the file " + n + " is there, but its words could not be shown "
+                            "here. The file is kept as it is.",
+                            " Nichts wurde gespeichert: Die Datei " + n + " ist da, aber ihre Wörter konnten hier "
+                            "nicht gezeigt werden. Die Datei bleibt, wie sie ist.");
+            return;
+        }
+    }
+    m->SaveToFile(name);
+    // From now on the memo shows that file.
+    memoLanguage_[memo - 1] = language;
 }
 
 void TListForm::oxButton1Click(TObject*) { SaveMemo(1); }

@@ -46,6 +46,9 @@ private:
     void SaveMemo(int memo);
     TImage* image_[4] = {};
     std::optional<TLanguage> memoLanguage_[2];
+    // The language whose lists were last asked for (saved, or by a show button),
+    // whether they loaded or not; none when no word-list language is saved.
+    std::optional<TLanguage> shownLanguage_;
 };
 
 extern TListForm* ListForm;

@@ -361,7 +361,11 @@ void WriteFileAtomic(const fs::path& target, std::string_view bytes, std::string
 
 void WriteFileInPlace(const fs::path& target, std::string_view bytes, std::string_view displayName)
 {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // The file is not emptied first: the new bytes are written over the old from the
+    // start, and only then is the length set and the whole synced. A crash can still
+    // leave new bytes before old ones, but never an empty file, and the window is
+    // one write long.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         createError(displayName);
     struct stat st {};
@@ -369,7 +373,8 @@ void WriteFileInPlace(const fs::path& target, std::string_view bytes, std::strin
         ::close(fd);
         createError(displayName);
     }
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool written = writeAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0
+                         && ::fsync(fd) == 0;
     if (::close(fd) != 0 || !written)
         throw EWriteError("Stream write error");
 }

@@ -81,5 +81,6 @@ AnsiString ByteBoundText(std::size_t bytes);
 // user may write in a folder where nothing can be created is written in place.
 void WriteFileAtomic(const fs::path& target, std::string_view bytes, std::string_view displayName);
 
-// Empties the file and writes bytes into it (no temporary file); the same errors.
+// Writes bytes over the file from its start, then cuts it to their length and syncs
+// it (no temporary file, and the file is never emptied first); the same errors.
 void WriteFileInPlace(const fs::path& target, std::string_view bytes, std::string_view displayName);

@@ -407,3 +407,114 @@ TEST_F(Editor, AWordSavedThroughTheLockCountsInTheNextRound)
     EXPECT_TRUE(h.host.boxes.empty());
     EXPECT_EQ(f1->WordCount, 1);
 }
+
+TEST_F(Editor, AfterASwitchThatFailedEachMemoSavesToTheFileOfItsOwnLanguage)
+{
+    const std::string danish2 = ansi("ØL\r\nÅR\r\nAF\r\n");
+    const std::string danish4 = ansi("ÆBLE\r\n");
+    std::filesystem::remove(dir / "3bogstav.wdl");
+    Open([&](TForm2& f) {
+        EXPECT_EQ(f.SprogLab->Caption(), " E N G L I S  H ");
+        h.host.boxes.clear();
+        Click(f.DanskKnap);
+        EXPECT_EQ(h.host.BoxTexts(), (std::vector<std::string>{" Please wait while we fetch the lists.",
+                                                               "Cannot open file 3bogstav.wdl"}));
+        // The memos still hold the English words, and the banner says so.
+        EXPECT_EQ(f.Memo(1)->Text(), "AN\r\nAT\r\nIT\r\nTO\r\n");
+        EXPECT_EQ(f.SprogLab->Caption(), " E N G L I S  H ");
+
+        f.Memo(1)->UserSetText("AN\r\nAT\r\nIT\r\nTO\r\nUP\r\n");
+        h.host.boxes.clear();
+        Click(f.GemKnap(1));
+        EXPECT_EQ(dir.read("2letters.wdl"), "AN\r\nAT\r\nIT\r\nTO\r\nUP\r\n");
+        EXPECT_EQ(dir.read("2bogstav.wdl"), danish2) << "the English words went over the Danish list";
+        // The reload of the game language's lists meets the missing file again.
+        EXPECT_EQ(h.host.BoxTexts(), (std::vector<std::string>{"Cannot open file 3bogstav.wdl"}));
+        Click(f.GemKnap(3));
+        EXPECT_EQ(dir.read("4letters.wdl"), "CATS\r\nTENT\r\n");
+        EXPECT_EQ(dir.read("4bogstav.wdl"), danish4);
+        EXPECT_FALSE(dir.read("3bogstav.wdl"));
+    });
+}
+
+TEST_F(Editor, AfterAMenuSwitchThatFailedTheBannerNamesTheLanguagesTheMemosHold)
+{
+    dir.write("2buchst.wdl", "JA\r\nZU\r\n");
+    dir.write("4buchst.wdl", "HAUS\r\n");
+    dir.write("5buchst.wdl", "APFEL\r\n");
+    h.host.boxes.clear();
+    h.app->Dispatch([&] { f1->Get<TMenuItem>("Tysk1")->Click(); });
+    ASSERT_EQ(h.host.BoxTexts(), (std::vector<std::string>{"Cannot open file 3buchst.wdl"}));
+    // The 2-letter list is German now, the others are still English.
+    Open([&](TForm2& f) {
+        EXPECT_EQ(h.host.BoxTexts(), (std::vector<std::string>{"Cannot open file 3buchst.wdl"}));
+        EXPECT_EQ(f.Memo(1)->Text(), "JA\r\nZU\r\n");
+        EXPECT_EQ(f.Memo(3)->Text(), "CATS\r\nTENT\r\n");
+        EXPECT_EQ(f.SprogLab->Caption(), " G E R M A N / E N G L I S  H ");
+        f.Memo(3)->UserSetText("CATS\r\nTENT\r\nTOYS\r\n");
+        Click(f.GemKnap(3));
+        EXPECT_EQ(dir.read("4letters.wdl"), "CATS\r\nTENT\r\nTOYS\r\n");
+        EXPECT_EQ(dir.read("4buchst.wdl"), "HAUS\r\n");
+        f.Memo(1)->UserSetText("JA\r\nZU\r\nDA\r\n");
+        Click(f.GemKnap(1));
+        EXPECT_EQ(dir.read("2buchst.wdl"), "JA\r\nZU\r\nDA\r\n");
+        EXPECT_EQ(dir.read("2letters.wdl"), "AN\r\nAT\r\nIT\r\nTO\r\n");
+    });
+    // With the missing list back, the editor shows German alone again.
+    dir.write("3buchst.wdl", "OHR\r\n");
+    Open([&](TForm2& f) { EXPECT_EQ(f.SprogLab->Caption(), " G E R M A N "); });
+}
+
+TEST_F(Editor, AMemoTheNextLoadCouldNotHoldIsNotSavedAndSavesOnceMended)
+{
+    struct Case {
+        const char* what;
+        const char* ui;
+        int list;
+        std::string text;      // what the player leaves in the memo
+        std::string message;
+    };
+    std::string tooManyLines;
+    for (int i = 0; i <= TStringList::MaxItems; ++i) tooManyLines += "CAT\r\n";
+    const std::vector<Case> cases = {
+        {"a line over 255 characters", "English", 2, "CAT\r\nDOG\r\n" + std::string(256, 'X') + "\r\nTEN\r\n",
+         " The 3-letter list (3letters.wdl) is not saved: line 3 has more than 255 characters, and a line of "
+         "the list can hold no more. Shorten the line and save again."},
+        {"a long last line without its line end", "Danish", 1, "AN\r\n" + std::string(300, 'A'),
+         " 2-bogstavslisten (2letters.wdl) er ikke gemt: linje 2 har mere end 255 tegn, og en linje i listen "
+         "kan ikke rumme flere. Gør linjen kortere, og gem igen."},
+        {"more lines than a list holds", "German", 2, tooManyLines,
+         " Die 3-Buchstaben-Liste (3letters.wdl) ist nicht gespeichert: Sie hat 32.768 Zeilen, und eine Liste "
+         "fasst höchstens 32.767. Lösche einige Zeilen und speichere noch einmal."},
+        {"more lines, English", "English", 4, tooManyLines + "CAT\r\n",
+         " The 5-letter list (5letters.wdl) is not saved: it has 32,769 lines, and a list holds no more than "
+         "32,767. Remove some lines and save again."},
+    };
+    const char* names[] = {"2letters.wdl", "3letters.wdl", "4letters.wdl", "5letters.wdl"};
+    for (const Case& c : cases) {
+        WriteEnglishLists(dir);
+        f1->LangEd->SetText(c.ui);
+        const std::string before = *dir.read(names[c.list - 1]);
+        Open([&](TForm2& f) {
+            f.Memo(c.list)->UserSetText(c.text);
+            h.host.boxes.clear();
+            Click(f.GemKnap(c.list));
+            EXPECT_EQ(h.host.BoxTexts(), (std::vector<std::string>{c.message})) << c.what;
+            EXPECT_EQ(dir.read(names[c.list - 1]), before) << c.what;
+            EXPECT_EQ(f.Memo(c.list)->Text(), c.text) << c.what;   // nothing reloaded: the text is there to mend
+            // Mended: a line of 255 characters and the most lines a list holds are fine.
+            const std::string mended = c.text.size() > 100000 ? tooManyLines.substr(5)
+                                                              : "CAT\r\n" + std::string(255, 'X') + "\r\n";
+            f.Memo(c.list)->UserSetText(mended);
+            h.host.boxes.clear();
+            Click(f.GemKnap(c.list));
+            EXPECT_EQ(h.host.BoxTexts(), std::vector<std::string>{}) << c.what;
+            EXPECT_EQ(dir.read(names[c.list - 1]), mended) << c.what;
+            EXPECT_FALSE(f1->ListBox(c.list)->Items().LoadCutShort()) << c.what;
+            // And the list saves again after that, from its fresh copy.
+            h.host.boxes.clear();
+            Click(f.GemKnap(c.list));
+            EXPECT_EQ(h.host.BoxTexts(), std::vector<std::string>{}) << c.what;
+        });
+    }
+}

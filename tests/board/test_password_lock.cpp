@@ -1,6 +1,8 @@
 // The password lock in front of the word-list editor: TAV.TAV, the password
 // dialog's two modes, and the new-password dialog.
 
+#include <sys/stat.h>
+
 #include "platform/IniFiles.h"
 #include "platform/SysUtils.h"
 
@@ -74,6 +76,43 @@ struct LockCase {
     std::vector<std::string> modals;   // the forms shown modally, in order
     std::vector<std::string> boxes;    // the messages, in order
 };
+
+// Something in TAV.TAV's place that cannot be read at all.
+enum class Unreadable { Folder, Fifo, Oversize, Device };
+
+const Unreadable kUnreadable[] = {Unreadable::Folder, Unreadable::Fifo, Unreadable::Oversize,
+                                  Unreadable::Device};
+
+const char* Name(Unreadable kind)
+{
+    switch (kind) {
+    case Unreadable::Folder: return "a folder";
+    case Unreadable::Fifo: return "a FIFO";
+    case Unreadable::Oversize: return "a file beyond the INI bound";
+    case Unreadable::Device: return "a link to /dev/zero";
+    }
+    return "?";
+}
+
+void PutInPlace(const std::filesystem::path& p, Unreadable kind)
+{
+    std::filesystem::remove_all(p);
+    switch (kind) {
+    case Unreadable::Folder: std::filesystem::create_directory(p); break;
+    case Unreadable::Fifo: ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); break;
+    case Unreadable::Oversize: {
+        // A readable password entry first, then more than the bound.
+        std::string text = PasswordFileText("");
+        text += std::string(MaxIniFileBytes, ';');
+        std::FILE* f = std::fopen(p.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+        break;
+    }
+    case Unreadable::Device: std::filesystem::create_symlink("/dev/zero", p); break;
+    }
+}
 
 }   // namespace
 
@@ -325,6 +364,115 @@ TEST_F(PasswordLock, APasswordReplacedInThisRunDoesNotComeBackWhenTheFileIsLost)
 
     OpenLock([](TPasswordDlg& d) { TypeAndOk(d, "bolgu"); });
     EXPECT_EQ(Modals(), (std::vector<std::string>{"PasswordDlg"})) << "the replaced password opened the lock";
+    EXPECT_EQ(h.host.BoxTexts(),
+              (std::vector<std::string>{" The password file TAV.TAV cannot be read. The password chosen before still "
+                                        "holds.",
+                                        " You have NO Password at this time. Use the EditButton and CodewordDialog "
+                                        "to establish a new Password.",
+                                        "Wrong Password"}));
     OpenLock([](TPasswordDlg& d) { TypeAndOk(d, ""); });
     EXPECT_EQ(Modals(), (std::vector<std::string>{"PasswordDlg", "Form2"}));
+}
+
+TEST_F(FreshStart, APasswordFileThatCannotBeReadAtAllKeepsTheLockShut)
+{
+    for (Unreadable kind : kUnreadable) {
+        PutInPlace(dir / "TAV.TAV", kind);
+        HeadlessApp app;
+        TForm1* f = CreateBoardForms(*app.app);
+        EXPECT_EQ(app.host.BoxTexts(),
+                  (std::vector<std::string>{
+                      " Kodeordsfilen TAV.TAV kan ikke læses. Ordlisterne forbliver låst, indtil filen er rettet."}))
+            << Name(kind);
+        EXPECT_NE(PasswordDlg->ExpectedPassword, "") << Name(kind);
+        f->LangEd->SetText("English");
+        app.host.modalScripts["Form2"] = [](TForm& e) { e.SetModalResult(mrCancel); };
+        for (const char* typed : {"", "ERROR", "bolgu"}) {
+            app.host.boxes.clear();
+            app.host.modals.clear();
+            app.host.modalScripts["PasswordDlg"] = [typed](TForm& d) {
+                static_cast<TPasswordDlg&>(d).Password->SetText(typed);
+                Application->Dispatch([&] { static_cast<TPasswordDlg&>(d).OKBtn->Click(); });
+            };
+            app.app->Dispatch([&] { f->Get<TButton>("ListeKnap")->Click(); });
+            ASSERT_EQ(app.host.modals.size(), 1u) << Name(kind) << ", typed \"" << typed << "\"";
+            EXPECT_EQ(app.host.BoxTexts(),
+                      (std::vector<std::string>{" The password file TAV.TAV cannot be read. The word lists stay "
+                                                "locked until the file is mended.",
+                                                "Wrong Password"}))
+                << Name(kind) << ", typed \"" << typed << "\"";
+        }
+    }
+    std::filesystem::remove_all(dir / "TAV.TAV");
+}
+
+TEST_F(PasswordLock, APasswordFileThatBecomesUnreadableKeepsThePasswordReadBeforeAndEndsTheCodeWordMode)
+{
+    const std::string kept = " The password file TAV.TAV cannot be read. The password read before still holds.";
+    for (Unreadable kind : kUnreadable) {
+        std::filesystem::remove_all(dir / "TAV.TAV");
+        dir.write("TAV.TAV", PasswordFileText(MakeStoredPassword(kTestPassword, 1000)));
+        // Read once, then SkiftLab clicked and the dialog left in code-word mode.
+        OpenLock([](TPasswordDlg& d) {
+            d.SkiftLab->Click();
+            d.SetModalResult(mrCancel);
+        });
+        PutInPlace(dir / "TAV.TAV", kind);
+        struct Try {
+            const char* typed;
+            std::vector<std::string> modals;
+            std::vector<std::string> boxes;
+        };
+        const std::vector<Try> tries = {
+            {"", {"PasswordDlg"}, {kept, "Wrong Password"}},
+            {"tuskad", {"PasswordDlg"}, {kept, "Wrong Password"}},
+            {"bolgu", {"PasswordDlg", "Form2"}, {kept, " Please wait while we fetch the lists."}},
+        };
+        for (const Try& t : tries) {
+            OpenLock([&](TPasswordDlg& d) { TypeAndOk(d, t.typed); });
+            EXPECT_EQ(Modals(), t.modals) << Name(kind) << ", typed \"" << t.typed << "\"";
+            EXPECT_EQ(h.host.BoxTexts(), t.boxes) << Name(kind) << ", typed \"" << t.typed << "\"";
+            // The next showing starts in code-word mode again, should the read not end it.
+            OpenLock([](TPasswordDlg& d) {
+                d.SkiftLab->Click();
+                d.SetModalResult(mrCancel);
+            });
+        }
+    }
+    std::filesystem::remove_all(dir / "TAV.TAV");
+}
+
+TEST_F(FreshStart, AfterAFailedFirstWriteTheDefaultPasswordHoldsAndNothingClaimsItWasRead)
+{
+    // A program directory that does not exist: TAV.TAV can be neither written nor read.
+    SetProgramDir(dir / "gone");
+    TForm1* f = CreateBoardForms(*h.app);
+    f->LangEd->SetText("English");
+    h.host.modalScripts["Form2"] = [](TForm& e) { e.SetModalResult(mrCancel); };
+    const std::string held =
+        " The password file TAV.TAV cannot be read. It could not be written at the start either, so the "
+        "default password holds until the file is mended.";
+    struct Try {
+        const char* typed;
+        std::vector<std::string> boxes;
+        std::size_t modals;
+    };
+    const std::vector<Try> tries = {
+        {"", {held, "Wrong Password"}, 1},
+        {"bolgu", {held, " Please wait while we fetch the lists."}, 2},
+    };
+    for (const Try& t : tries) {
+        h.host.boxes.clear();
+        h.host.modals.clear();
+        h.host.modalScripts["PasswordDlg"] = [&](TForm& d) {
+            static_cast<TPasswordDlg&>(d).Password->SetText(t.typed);
+            Application->Dispatch([&] { static_cast<TPasswordDlg&>(d).OKBtn->Click(); });
+        };
+        h.app->Dispatch([&] { f->Get<TButton>("ListeKnap")->Click(); });
+        EXPECT_EQ(h.host.modals.size(), t.modals) << t.typed;
+        const auto texts = h.host.BoxTexts();
+        ASSERT_GE(texts.size(), 2u) << t.typed;
+        // The editor's own opening may add its messages after these.
+        EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 2), t.boxes) << t.typed;
+    }
 }

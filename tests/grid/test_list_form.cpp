@@ -1,6 +1,8 @@
 // The word-list window: showing the lists of the saved word-list language and of
 // the others, counting their lines, saving them, and what the game sees of a save.
 
+#include <functional>
+
 #include "tests/support/TempDir.h"
 
 #include "tests/grid/GridFixture.h"
@@ -146,7 +148,7 @@ TEST_F(ListWindow, AnotherLanguagesListsOnShowAreSavedToThatLanguagesFiles)
     EXPECT_EQ(*dir.read("3letters.wdl"), "CAT\r\nOWL\r\n");
 }
 
-TEST_F(ListWindow, AListThatCannotBeLoadedIsReportedAndItsMemoSavesNothing)
+TEST_F(ListWindow, AListThatCannotBeLoadedIsReportedAndItsEmptiedMemoMakesTheMissingFile)
 {
     Open("English");
     std::filesystem::remove(dir / "3buchst.wdl");
@@ -157,12 +159,88 @@ TEST_F(ListWindow, AListThatCannotBeLoadedIsReportedAndItsMemoSavesNothing)
     EXPECT_EQ(ListForm->Memo2->LineCount(), 0);
     EXPECT_EQ(Flags(), "1100");   // the pictures keep their state
     // The German 2-letter list on show saves to its own file; the emptied memo
-    // belongs to no file and saves nothing (neither German nor English).
+    // makes the missing German file anew, never the English one.
     ListForm->Get<TButton>("oxButton1")->Click();
     ListForm->Get<TButton>("oxButton2")->Click();
     EXPECT_EQ(*dir.read("2buchst.wdl"), "AB\r\nZU\r\nDA\r\n");
-    EXPECT_FALSE(dir.read("3buchst.wdl"));
+    EXPECT_EQ(dir.read("3buchst.wdl"), "");
     EXPECT_EQ(*dir.read("3letters.wdl"), kEnglish3);
+}
+
+TEST_F(ListWindow, AMissingListOfTheSavedLanguageIsMadeAnewBySave)
+{
+    std::filesystem::remove(dir / "3letters.wdl");
+    h.host.boxes.clear();
+    Open("English");
+    EXPECT_EQ(h.host.BoxTexts().back(), "Cannot open file 3letters.wdl");
+    ASSERT_EQ(h.app->ActiveForm(), ListForm);
+    EXPECT_EQ(ListForm->Memo1->Text(), kEnglish2);
+    EXPECT_EQ(ListForm->Memo2->LineCount(), 0);
+    ListForm->Memo2->UserSetText("CAT\r\nOWL\r\nDOG");
+    h.host.boxes.clear();
+    h.app->Dispatch([] { ListForm->Get<TButton>("oxButton2")->Click(); });
+    EXPECT_EQ(h.host.BoxTexts(), std::vector<std::string>{});
+    EXPECT_EQ(dir.read("3letters.wdl"), "CAT\r\nOWL\r\nDOG\r\n");
+    EXPECT_EQ(*dir.read("2letters.wdl"), kEnglish2);
+    // The memo belongs to that file now: a second save writes it again.
+    ListForm->Memo2->UserSetText("CAT\r\nOWL");
+    ListForm->Get<TButton>("oxButton2")->Click();
+    EXPECT_EQ(dir.read("3letters.wdl"), "CAT\r\nOWL\r\n");
+
+    // Back in the game: the list loads, and a word of it is drawn.
+    h.host.boxes.clear();
+    ListForm->Get<TButton>("oxButton6")->Click();
+    EXPECT_EQ(h.host.BoxTexts(), std::vector<std::string>{});
+    EXPECT_EQ(Items(*f->ListBox1), (std::vector<std::string>{"CAT", "OWL"}));
+
+    // With the 2-letter list missing, the 3-letter memo is never loaded: its file is
+    // there, so it is kept, and the missing 2-letter list is made from its memo.
+    std::filesystem::remove(dir / "2letters.wdl");
+    h.host.boxes.clear();
+    h.app->Dispatch([] { ListForm->Get<TButton>("oxButton4")->Click(); });
+    EXPECT_EQ(h.host.BoxTexts(), (std::vector<std::string>{"Cannot open file 2letters.wdl"}));
+    ListForm->Memo1->UserSetText("AN\r\nTO");
+    ListForm->Memo2->UserSetText("ZZZ");
+    h.host.boxes.clear();
+    h.app->Dispatch([] { ListForm->Get<TButton>("oxButton1")->Click(); });
+    h.app->Dispatch([] { ListForm->Get<TButton>("oxButton2")->Click(); });
+    EXPECT_EQ(dir.read("2letters.wdl"), "AN\r\nTO\r\n");
+    EXPECT_EQ(dir.read("3letters.wdl"), "CAT\r\nOWL\r\n");
+    EXPECT_EQ(h.host.BoxTexts(),
+              (std::vector<std::string>{" Nothing was saved: the file 3letters.wdl is there, but its words could "
+                                        "not be shown here. The file is kept as it is."}));
+}
+
+TEST_F(ListWindow, AListThatIsThereButCannotBeShownIsKeptAndTheSaveSaysWhy)
+{
+    std::string big;
+    while (big.size() <= TMemo::MaxText) big += "ABC\r\n";
+    const struct {
+        const char* what;
+        std::function<void()> put;
+    } cases[] = {
+        {"over 32K", [&] { dir.write("3letters.wdl", big); }},
+        {"a folder", [&] { std::filesystem::create_directory(dir / "3letters.wdl"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir / "3letters.wdl");
+        c.put();
+        h.host.boxes.clear();
+        Open("English");
+        ASSERT_EQ(h.app->ActiveForm(), ListForm);
+        EXPECT_EQ(ListForm->Memo2->LineCount(), 0);
+        ListForm->Memo2->UserSetText("CAT");
+        h.host.boxes.clear();
+        h.app->Dispatch([] { ListForm->Get<TButton>("oxButton2")->Click(); });
+        EXPECT_EQ(h.host.BoxTexts(),
+                  (std::vector<std::string>{" Nothing was saved: the file 3letters.wdl is there, but its words "
+                                            "could not be shown here. The file is kept as it is."}));
+        if (std::filesystem::is_regular_file(dir / "3letters.wdl")) EXPECT_EQ(dir.read("3letters.wdl"), big);
+        else EXPECT_TRUE(std::filesystem::is_directory(dir / "3letters.wdl"));
+        ListForm->Get<TButton>("oxButton6")->Click();
+    }
+    std::filesystem::remove_all(dir / "3letters.wdl");
 }
 
 TEST_F(ListWindow, AFileOver32KIsRefused)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include <functional>
 
 #include <csignal>
@@ -165,6 +167,74 @@ TEST(Files, WriteFileAtomicInAReadOnlyDirectoryWritesAWritableFileInPlace)
     fs::permissions(dir / "ro", fs::perms::owner_all);
     EXPECT_EQ(dir.read("ro/keep.txt"), "new content");
     EXPECT_EQ(entries(dir / "ro"), std::vector<std::string>{"keep.txt"});
+}
+
+TEST(Files, WriteFileInPlaceLeavesExactlyTheNewContent)
+{
+    TempDir dir;
+    struct Case {
+        const char* what;
+        std::string old, now;
+    };
+    const std::vector<Case> cases = {
+        {"shorter", "AN\r\nAT\r\nIT\r\nTO\r\n", "AN\r\n"},
+        {"longer", "AN\r\n", "AN\r\nAT\r\nIT\r\nTO\r\n"},
+        {"the same length", "AB\r\n", "CD\r\n"},
+        {"empty", "AN\r\n", ""},
+        {"from empty", "", "AN\r\n"},
+    };
+    for (const Case& c : cases) {
+        dir.write("w.wdl", c.old);
+        const auto inode = [&] {
+            struct stat st {};
+            ::stat((dir / "w.wdl").c_str(), &st);
+            return st.st_ino;
+        };
+        const auto before = inode();
+        WriteFileInPlace(dir / "w.wdl", c.now, "w.wdl");
+        EXPECT_EQ(dir.read("w.wdl"), c.now) << c.what;
+        EXPECT_EQ(inode(), before) << c.what << ": written in place";
+    }
+}
+
+TEST(Files, WriteFileInPlaceNeverEmptiesTheFileBeforeTheNewBytesAreThere)
+{
+    // A reader watching the file while it is written in place: the length never
+    // drops below the old one on the way to a longer content (emptying the file
+    // first would show 0 until the first bytes are written).
+    TempDir dir;
+    const std::string old(8u << 20, 'o');
+    const std::string now(32u << 20, 'n');
+    dir.write("big.wdl", old);
+    std::atomic<bool> done{false};
+    std::atomic<long long> smallest{static_cast<long long>(old.size())};
+    std::thread watcher([&] {
+        struct stat st {};
+        while (!done.load()) {
+            if (::stat((dir / "big.wdl").c_str(), &st) == 0 && st.st_size < smallest.load())
+                smallest.store(st.st_size);
+        }
+    });
+    WriteFileInPlace(dir / "big.wdl", now, "big.wdl");
+    done.store(true);
+    watcher.join();
+    EXPECT_EQ(smallest.load(), static_cast<long long>(old.size()));
+    EXPECT_EQ(dir.read("big.wdl"), now);
+}
+
+TEST(Files, WriteFileAtomicWritesBesideAndRenamesWhereItCan)
+{
+    TempDir dir;
+    dir.write("w.wdl", "AN\r\nAT\r\n");
+    struct stat before {}, after {};
+    ::stat((dir / "w.wdl").c_str(), &before);
+    // Another name for the old file: a save that wrote in place would change it too.
+    fs::create_hard_link(dir / "w.wdl", dir / "old.wdl");
+    WriteFileAtomic(dir / "w.wdl", "TO\r\n", "w.wdl");
+    ::stat((dir / "w.wdl").c_str(), &after);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_EQ(dir.read("w.wdl"), "TO\r\n");
+    EXPECT_EQ(dir.read("old.wdl"), "AN\r\nAT\r\n");
 }
 
 TEST(Files, WriteFileAtomicRefusesAFileTheUserMayNotWrite)

@@ -98,3 +98,14 @@ TEST(InterfaceTextsFit, TheMeasureRejectsWhatDoesNotFit)
     EXPECT_EQ(Misfit(label, "Klik Gul Brik og Aktiver Bogstavet"), "");
     EXPECT_NE(Misfit(label, "Klik en gul brik og aktiver bogstavet, og klik derefter et felt på brættet"), "");
 }
+
+TEST(InterfaceTextsFit, TheEditorsBannerFitsTwoLanguagesAfterAFailedSwitch)
+{
+    TheQtHost();
+    const Box banner{"SprogLab", false, {0, 0, 446, 37}, BoldArial(16),
+                     {.BevelOuter = bvRaised, .BevelWidth = 2, .BevelInner = bvLowered, .BorderWidth = 1}};
+    // The longest pair under each interface language.
+    for (const char* caption : {" E N G E L S K / D A N S K ", " D A N I S  H / E N G L I S  H ",
+                                " D Ä N I S C H / E N G L I S C H ", " E N G L I S C H / D E U T S C H "})
+        EXPECT_EQ(Misfit(banner, ansi(caption)), "") << caption;
+}
