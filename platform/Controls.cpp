@@ -457,7 +457,11 @@ void TMemo::LoadFromFile(std::string_view fileName)
     FileBytes file = ReadFileLimited(ResolveFileName(fileName), limit);
     if (file.error == FileReadError::TooLarge) throw EInvalidOperation("Text greater than 32K");
     if (!file) throw EFOpenError(FormatS("Cannot open file %s", fileName));
-    SetText(LinesWithCrLf(file.bytes));
+    // The text ends at a byte 26, as a string list's load ends there: the same file
+    // gives a list and a memo the same lines.
+    std::string_view bytes(file.bytes);
+    bytes = bytes.substr(0, bytes.find('\x1A'));
+    SetText(LinesWithCrLf(bytes));
 }
 
 void TMemo::SaveToFile(std::string_view fileName) const

@@ -350,7 +350,7 @@ public:
     const AnsiString& Text() const { return text_; }
     // Replaces the text; an equal text does nothing, another runs OnChange once.
     void SetText(std::string_view s);
-    // Loads a file whole, its lines each followed by CR LF. A file larger than
+    // Loads a file whole up to a byte 26, its lines each followed by CR LF. A file larger than
     // LoadLimit() raises EInvalidOperation("Text greater than 32K") and leaves the
     // memo as it was; a file that cannot be opened raises EFOpenError.
     void LoadFromFile(std::string_view fileName);

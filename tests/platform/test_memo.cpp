@@ -198,3 +198,29 @@ TEST(Memo, LoadFromFileKeepsTheTextBoundAndRefusesWhatIsNotAFile)
         }
     }
 }
+
+// A byte 26 ends the text of a memo's load as it ends a string list's: the same
+// file gives the pool and the check list the same lines.
+TEST(Memo, LoadStopsAtAByte26AsAStringListDoes)
+{
+    TempDir dir;
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"AB\r\nCD\x1A" "EF\r\nGH\r\n", {"AB", "CD"}},
+        {"AB\r\n\x1A" "CD\r\n", {"AB"}},
+        {"\x1A" "AB\r\n", {}},
+        {"AB\nCD\r\x1A", {"AB", "CD"}},
+        {"AB\r\nCD", {"AB", "CD"}},
+    };
+    for (const auto& [file, lines] : cases) {
+        dir.write("list.wdl", file);
+        TStringList list;
+        list.LoadFromFile((dir / "list.wdl").string());
+        TMemo memo(nullptr);
+        memo.SetText("KEEP\r\n");
+        memo.LoadFromFile((dir / "list.wdl").string());
+        EXPECT_EQ(memo.Lines().Items(), list.Items()) << file;
+        EXPECT_EQ(memo.Lines().Items(), lines) << file;
+        EXPECT_EQ(memo.LineCount(), static_cast<int>(lines.size())) << file;
+        EXPECT_EQ(memo.Text().find('\x1A'), std::string::npos) << file;
+    }
+}
