@@ -2,7 +2,9 @@
 
 #include <QFocusEvent>
 #include <QFontMetricsF>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextLayout>
 #include <QTextOption>
@@ -128,7 +130,10 @@ void MemoWidget::UserEdited()
     if (echo_ || !Memo()) return;
     QPointer<QWidget> self(this);
     TMemo* m = Memo();
-    AnsiString text = LinesFromQt(toPlainText());
+    // A character without a code-page byte that came in by a way the key, input
+    // method and paste filters do not see (the context menu's Unicode control
+    // characters) is left out, and the widget then shows the model's text.
+    AnsiString text = LinesFromQt(AnsiOnly(toPlainText()));
     UserEvent([m, &text] { m->UserSetText(text); });
     // The model may have refused the text (read-only): show its own.
     if (self && Memo() && LinesFromQt(toPlainText()) != Memo()->Text()) {
@@ -149,7 +154,40 @@ void MemoWidget::keyPressEvent(QKeyEvent* ev)
         if (vk && m->OnKeyDown) UserEvent([m, &vk, shift] { m->KeyDown(vk, shift); });
         if (!self || !Memo()) return;
     }
+    // A character without a code-page byte is refused where it is typed, as the
+    // platform could not type it.
+    const QString typed = ev->text();
+    if (!typed.isEmpty() && typed.at(0).isPrint() && AnsiOnly(typed) != typed) {
+        ev->accept();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(ev);
+}
+
+void MemoWidget::inputMethodEvent(QInputMethodEvent* ev)
+{
+    const QString commit = AnsiOnly(ev->commitString());
+    if (commit == ev->commitString()) {
+        QPlainTextEdit::inputMethodEvent(ev);
+        return;
+    }
+    QInputMethodEvent kept(ev->preeditString(), ev->attributes());
+    kept.setCommitString(commit, ev->replacementStart(), ev->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&kept);
+    ev->accept();
+}
+
+void MemoWidget::insertFromMimeData(const QMimeData* source)
+{
+    // Only the plain text is taken, without the characters that have no code-page
+    // byte. Qt's own insertion is not used: Qt 6.4's reads the first of the data's
+    // formats without looking whether there is one, and an empty clipboard (nothing
+    // owns it) has none.
+    if (isReadOnly() || !source || !source->hasText()) return;
+    const QString text = AnsiOnly(source->text());
+    if (text.isEmpty()) return;
+    insertPlainText(text);
+    ensureCursorVisible();
 }
 
 void MemoWidget::focusInEvent(QFocusEvent* ev)

@@ -32,6 +32,8 @@ protected:
     void UserEdited();
     void ApplyLook();
     void keyPressEvent(QKeyEvent* ev) override;
+    void inputMethodEvent(QInputMethodEvent* ev) override;
+    void insertFromMimeData(const QMimeData* source) override;
     void focusInEvent(QFocusEvent* ev) override;
 
 private:

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QDir>
 #include <QFontInfo>
 #include <QImage>
@@ -367,6 +369,32 @@ TEST_F(QtHostTest, TypingGoesThroughTheModel)
     // The model moving the focus moves the widget focus.
     f->FocusControl(f->Get<TEdit>("Edit2"));
     EXPECT_EQ(QApplication::focusWidget(), W(*f, "Edit2"));
+}
+
+// A character without a code-page byte is refused where it enters, typed, pasted or
+// committed by an input method: the edit shows what the program keeps ("Łx" is "x",
+// never "?x"), so "łódź" and "?ód?" can never be the same password.
+TEST_F(QtHostTest, AnEditRefusesCharactersWithoutACodePageByte)
+{
+    TestForm* f = ShowTestForm();
+    auto* edit = f->Get<TEdit>("Edit1");
+    QWidget* w = W(*f, "Edit1");
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(f->ActiveControl(), edit);
+
+    QKeyEvent lstroke(QEvent::KeyPress, 0, Qt::ShiftModifier, QString::fromUtf8("Ł"));
+    QApplication::sendEvent(w, &lstroke);
+    QTest::keyClicks(w, "y");
+    EXPECT_EQ(edit->Text(), "y");
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("łódź€"));
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->Text(), ansi("yód€"));
+    QInputMethodEvent ime;
+    ime.setCommitString(QString::fromUtf8("żé"));
+    QApplication::sendEvent(w, &ime);
+    EXPECT_EQ(edit->Text(), ansi("yód€é"));
+    EXPECT_EQ(edit->Text().find('?'), std::string::npos);
+    EXPECT_EQ(f->changes, (std::vector<AnsiString>{"y", ansi("yó"), ansi("yód"), ansi("yód€"), ansi("yód€é")}));
 }
 
 TEST_F(QtHostTest, MemoMirrorsTheModelBothWays)
