@@ -57,6 +57,12 @@ void sortLinesByKey(std::vector<AnsiString>& lines, TStringList::TSortKey key)
 // are one integer comparison; equal keys fall back to the whole lines.
 void sortLines(std::vector<AnsiString>& lines, TStringList::TSortKey key)
 {
+    // Lines already in order (a shipped list, a list saved from a sorted one) stay as
+    // they are: a stable sort would leave them so, at far greater cost.
+    if (std::is_sorted(lines.begin(), lines.end(), [key](const AnsiString& a, const AnsiString& b) {
+            return TStringList::CompareWithKey(key, a, b) < 0;
+        }))
+        return;
     if (key) {
         sortLinesByKey(lines, key);
         return;

@@ -209,6 +209,50 @@ TEST_F(StringListFiles, SortedLoadEqualsAddingOneByOne)
                                [](const auto& a, const auto& b) { return TStringList::CompareSorted(a, b) < 0; }));
 }
 
+// A file whose lines are in order already is taken as it stands; one out of place
+// anywhere, and the list comes out as adding each line gives, with and without a
+// sort key.
+TEST_F(StringListFiles, ALoadInOrderOrOutOfOrderEqualsAddingOneByOne)
+{
+    const Lines inOrder = ansiLines({"", "AAL", "ABE", "ABE", "abe", "Z", "ÅL", "ÆBLE", "æble", "ØL", "ß"});
+    auto swapped = [&](std::size_t i) {
+        Lines l = inOrder;
+        std::swap(l[i], l[i + 1]);
+        return l;
+    };
+    Lines reversed(inOrder.rbegin(), inOrder.rend());
+    const std::vector<std::pair<const char*, Lines>> files = {
+        {"in order", inOrder},
+        {"first two swapped", swapped(0)},
+        {"last two swapped", swapped(inOrder.size() - 2)},
+        {"equal capitals swapped", swapped(3)},
+        {"reversed", reversed},
+    };
+    // A key that files a line by its bytes from the end.
+    const TStringList::TSortKey backwards = [](std::string_view line) { return AnsiString(line.rbegin(), line.rend()); };
+    for (const TStringList::TSortKey key : {TStringList::TSortKey{}, backwards}) {
+        for (const auto& [what, lines] : files) {
+            std::string file;
+            for (const auto& l : lines) file += l + "\r\n";
+            dir.write("o.wdl", file);
+            TStringList loaded(true);
+            loaded.SetSortKey(key);
+            loaded.LoadFromFile("o.wdl");
+            TStringList added(true);
+            added.SetSortKey(key);
+            for (const auto& l : lines) added.Add(l);
+            EXPECT_EQ(loaded.Items(), added.Items()) << what << (key ? ", with a key" : "");
+            if (!key) {
+                EXPECT_EQ(loaded.Items(), inOrder) << what;
+            }
+            TStringList set(true);
+            set.SetSortKey(key);
+            set.SetText(file);
+            EXPECT_EQ(set.Items(), added.Items()) << what << (key ? ", with a key" : "");
+        }
+    }
+}
+
 TEST(StringList, SortedAddReturnsThePlace)
 {
     TStringList list(true);
