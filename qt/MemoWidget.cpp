@@ -104,7 +104,7 @@ void MemoWidget::Update(TProp what)
     if (!m) return;
     const bool all = what == TProp::All;
     if (all || what == TProp::Font || what == TProp::Look || what == TProp::Bounds) ApplyLook();
-    if (all || what == TProp::Items || what == TProp::Caption) SyncText();
+    if (all || what == TProp::Items || what == TProp::Caption || what == TProp::Visible) SyncText();
     if (all || what == TProp::ReadOnly) setReadOnly(m->ReadOnly());
     if (all || what == TProp::Color || what == TProp::Font) {
         QPalette pal = palette();
@@ -118,7 +118,9 @@ void MemoWidget::Update(TProp what)
 void MemoWidget::SyncText()
 {
     TMemo* m = Memo();
-    if (!m || LinesFromQt(toPlainText()) == m->Text()) return;
+    // A hidden memo (the letter-grid game's pool) costs no widget work: its text is
+    // shown when it is.
+    if (!m || !m->Visible() || LinesFromQt(toPlainText()) == m->Text()) return;
     // A text set by the program: shown from the top, as a new text is.
     echo_ = true;
     setPlainText(LinesToQt(m->Text()));

@@ -224,3 +224,64 @@ TEST(Memo, LoadStopsAtAByte26AsAStringListDoes)
         EXPECT_EQ(memo.Text().find('\x1A'), std::string::npos) << file;
     }
 }
+
+// Lines deleted one at a time (the pool's draws): the text and the count follow each
+// delete, and a text's rows are counted once, however often the count is read.
+TEST(Memo, DeletedLinesLeaveTextAndCountRightAndEachTextIsCountedOnce)
+{
+    TMemo memo(nullptr);
+    memo.SetBounds({0, 0, 61, 91});
+    memo.SetScrollBars(ssVertical);
+    int measured = 0;
+    memo.SetRowsOfLine([&](std::string_view line) {
+        ++measured;
+        return line.size() > 4 ? 2 : 1;
+    });
+    std::vector<int> seen;
+    memo.OnChange = [&](TObject*) { seen.push_back(memo.LineCount()); };
+    memo.SetText("AN\r\nABCDEFG\r\n\r\nIT");
+    EXPECT_EQ(seen, std::vector<int>{5});
+    EXPECT_EQ(memo.LineCount(), 5);
+    EXPECT_EQ(measured, 3);   // AN, ABCDEFG and IT once each; a blank line is one row
+
+    memo.Lines().Delete(1);
+    EXPECT_EQ(seen.back(), 3);
+    EXPECT_EQ(memo.LineCount(), 3);
+    EXPECT_EQ(memo.Text(), "AN\r\n\r\nIT\r\n");
+    memo.SetText("AN\r\n\r\nIT\r\n");   // the same text: no change
+    EXPECT_EQ(seen.size(), 2u);
+    memo.SetBounds({0, 0, 200, 91});   // another width is counted anew
+    measured = 0;
+    EXPECT_EQ(memo.LineCount(), 3);
+    EXPECT_EQ(measured, 2);
+
+    // Without wrap, a pool of blank lines drawn through at random.
+    TMemo pool(nullptr);
+    pool.SetWordWrap(false);
+    std::string text;
+    std::vector<std::string> model;
+    for (int i = 0; i < 500; ++i) {
+        model.push_back(i % 3 == 0 ? "" : "W" + std::to_string(i));
+        text += model.back() + "\n";
+    }
+    pool.SetText(text);
+    int changes = 0;
+    pool.OnChange = [&](TObject*) { ++changes; };
+    unsigned r = 7;
+    while (!model.empty()) {
+        r = r * 1103515245u + 12345u;
+        const auto k = static_cast<int>((r >> 8) % model.size());
+        ASSERT_EQ(pool.Lines()[k], model[static_cast<std::size_t>(k)]);
+        pool.Lines().Delete(k);
+        model.erase(model.begin() + k);
+        ASSERT_EQ(pool.LineCount(), static_cast<int>(model.size()));
+        if (model.size() % 97 == 0) {
+            std::string expected;
+            for (const auto& l : model) expected += l + "\r\n";
+            ASSERT_EQ(pool.Text(), expected);
+        }
+    }
+    EXPECT_EQ(changes, 500);
+    EXPECT_EQ(pool.Text(), "");
+    EXPECT_EQ(pool.LineCount(), 0);
+}

@@ -577,3 +577,69 @@ TEST_F(StringListFiles, WhatIsNotAPlainFileIsRefusedWithTheOpenError)
         EXPECT_EQ(changes, 0) << c.file;
     }
 }
+
+// Deleting lines one at a time from anywhere keeps the list exactly as erasing them
+// from a plain array does, whatever else reads or changes it in between.
+TEST(StringList, DeletesFromAnywhereKeepTheOtherLinesInOrder)
+{
+    std::mt19937 rng(11);
+    for (int round = 0; round < 3; ++round) {
+        TStringList list;
+        Lines model;
+        for (int i = 0; i < 2000; ++i) model.push_back(i % 7 == 0 ? "" : "W" + std::to_string(i));
+        list.SetText([&] {
+            std::string t;
+            for (const auto& l : model) t += l + "\r\n";
+            return t;
+        }());
+        int changes = 0;
+        list.OnChange = [&] { ++changes; };
+        int edits = 0;
+        while (!model.empty()) {
+            const auto r = static_cast<int>(rng() % model.size());
+            ASSERT_EQ(list[r], model[static_cast<std::size_t>(r)]);
+            list.Delete(r);
+            model.erase(model.begin() + r);
+            ++edits;
+            ASSERT_EQ(list.Count(), static_cast<int>(model.size()));
+            if (!model.empty()) {
+                const auto k = static_cast<int>(rng() % model.size());
+                ASSERT_EQ(list[k], model[static_cast<std::size_t>(k)]);
+            }
+            // Now and then another operation between the deletes.
+            switch (rng() % 40) {
+            case 0:
+                ASSERT_EQ(list.Items(), model);
+                break;
+            case 1:
+                list.Add("NEW");
+                model.push_back("NEW");
+                ++edits;
+                break;
+            case 2:
+                list.Insert(0, "FIRST");
+                model.insert(model.begin(), "FIRST");
+                ++edits;
+                break;
+            case 3:
+                if (!model.empty()) {
+                    const std::string& probe = model[model.size() / 2];
+                    ASSERT_EQ(list.IndexOf(probe),
+                              static_cast<int>(std::find(model.begin(), model.end(), probe) - model.begin()));
+                }
+                break;
+            case 4: {
+                std::string t;
+                for (const auto& l : model) t += l + "\r\n";
+                ASSERT_EQ(list.Text(), t);
+                break;
+            }
+            default: break;
+            }
+        }
+        EXPECT_EQ(changes, edits);   // one change notice per edit
+        EXPECT_EQ(list.Count(), 0);
+        EXPECT_THROW(list[0], EStringListError);
+        EXPECT_THROW(list.Delete(0), EStringListError);
+    }
+}

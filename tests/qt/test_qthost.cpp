@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QImage>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -395,6 +396,62 @@ TEST_F(QtHostTest, AnEditRefusesCharactersWithoutACodePageByte)
     EXPECT_EQ(edit->Text(), ansi("yód€é"));
     EXPECT_EQ(edit->Text().find('?'), std::string::npos);
     EXPECT_EQ(f->changes, (std::vector<AnsiString>{"y", ansi("yó"), ansi("yód"), ansi("yód€"), ansi("yód€é")}));
+}
+
+// A hidden list box or memo (the games' word lists, the pool) keeps its lines in the
+// model only; its widget is filled when it is shown, and follows while it shows.
+TEST_F(QtHostTest, HiddenListsAndMemosFillTheirWidgetsWhenShown)
+{
+    auto* f = app->CreateForm<TForm>();
+    f->SetClientSize(200, 100);
+    auto* list = new TListBox(f);
+    list->SetParent(f);
+    list->SetBounds({0, 0, 90, 100});
+    list->SetVisible(false);
+    list->SetSorted(true);
+    auto* memo = new TMemo(f);
+    memo->SetParent(f);
+    memo->SetBounds({100, 0, 90, 100});
+    memo->SetVisible(false);
+    memo->SetWordWrap(false);
+    list->Items().SetText("KAT\r\nABE\r\n");
+    memo->SetText("HUS\r\nBIL\r\n");
+    f->Show();
+    auto* lw = qobject_cast<QListWidget*>(QtHost::WidgetOf(*list));
+    auto* mw = qobject_cast<QPlainTextEdit*>(QtHost::WidgetOf(*memo));
+    ASSERT_NE(lw, nullptr);
+    ASSERT_NE(mw, nullptr);
+    auto shown = [&] {
+        QStringList items;
+        for (int i = 0; i < lw->count(); ++i) items << lw->item(i)->text();
+        return items;
+    };
+    EXPECT_EQ(lw->count(), 0);
+    EXPECT_EQ(mw->toPlainText(), QString());
+    list->Items().Add("ZOO");
+    memo->Lines().Delete(0);
+    EXPECT_EQ(lw->count(), 0);
+    EXPECT_EQ(mw->toPlainText(), QString());
+
+    list->SetVisible(true);
+    memo->SetVisible(true);
+    EXPECT_EQ(shown(), (QStringList{"ABE", "KAT", "ZOO"}));
+    EXPECT_EQ(mw->toPlainText(), QString("BIL\n"));
+    list->Items().Delete(0);
+    memo->Lines().Add(ansi("ØST"));
+    EXPECT_EQ(shown(), (QStringList{"KAT", "ZOO"}));
+    EXPECT_EQ(mw->toPlainText(), QString::fromUtf8("BIL\nØST\n"));
+
+    list->SetVisible(false);
+    memo->SetVisible(false);
+    list->Items().Clear();
+    memo->SetText("X\r\n");
+    EXPECT_EQ(shown(), (QStringList{"KAT", "ZOO"}));   // no work while hidden
+    EXPECT_EQ(mw->toPlainText(), QString::fromUtf8("BIL\nØST\n"));
+    list->SetVisible(true);
+    memo->SetVisible(true);
+    EXPECT_EQ(lw->count(), 0);
+    EXPECT_EQ(mw->toPlainText(), QString("X\n"));
 }
 
 TEST_F(QtHostTest, MemoMirrorsTheModelBothWays)
