@@ -82,4 +82,30 @@ void BM_GridUseWordLists(benchmark::State& state)
 }
 BENCHMARK(BM_GridUseWordLists);
 
+// A draw through a pool list of blank lines (32,758 lines of one LF each: the most a
+// pool takes): each blank line drawn is deleted on its own, until one line is left
+// and the pool refills from the 3-letter list, from which the word is drawn.
+void BM_GridDrawThroughBlankPool(benchmark::State& state)
+{
+    GridGame g;
+    grid::TPlinteForm& f = *g.form;
+    const auto pool = g.programDir.write("blank.plf", std::string(static_cast<std::size_t>(state.range(0)), '\n'));
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.ClearBoard();
+        f.Memo1->LoadFromFile(pool.string());
+        if (f.Memo1->LineCount() != state.range(0)) {
+            state.SkipWithError("the pool list did not load whole");
+            break;
+        }
+        state.ResumeTiming();
+        f.PickNewWord();
+        if (f.LineCheck->Text().empty()) {
+            state.SkipWithError("no word was drawn after the blank lines");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_GridDrawThroughBlankPool)->Arg(4000)->Arg(32758)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }   // namespace

@@ -2,6 +2,11 @@
 // the square clicks, the word field and the check with its scoring.
 
 #include "grid/Plinte1.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "grid/omplint.h"
 #include "platform/Random.h"
 
@@ -79,9 +84,14 @@ void TPlinteForm::SplitWordAndFindAnagrams()
     EditN(14)->SetText(b + c + a);
     EditN(15)->SetText(c + b + a);
     EditN(10)->SetText(c + a + b);
+    // An ordering met before in this word (a repeated letter, a blank pool line) is
+    // not looked up again: the 3-letter list gives it the same answer.
+    std::vector<std::pair<AnsiString, bool>> known;
     for (int n : {11, 12, 13, 14, 15, 10}) {
         const AnsiString& ordering = EditN(n)->Text();
-        if (ListBox1->Items().IndexOf(ordering) != -1) ListBox3->Items().Add(ordering);
+        auto it = std::find_if(known.begin(), known.end(), [&](const auto& k) { return k.first == ordering; });
+        if (it == known.end()) it = known.insert(known.end(), {ordering, ListBox1->Items().IndexOf(ordering) != -1});
+        if (it->second) ListBox3->Items().Add(ordering);
     }
 }
 

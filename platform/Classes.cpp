@@ -57,6 +57,12 @@ void sortLinesByKey(std::vector<AnsiString>& lines, TStringList::TSortKey key)
 // are one integer comparison; equal keys fall back to the whole lines.
 void sortLines(std::vector<AnsiString>& lines, TStringList::TSortKey key)
 {
+    // Lines already in order (a shipped list, a list saved from a sorted one) stay as
+    // they are: a stable sort would leave them so, at far greater cost.
+    if (std::is_sorted(lines.begin(), lines.end(), [key](const AnsiString& a, const AnsiString& b) {
+            return TStringList::CompareWithKey(key, a, b) < 0;
+        }))
+        return;
     if (key) {
         sortLinesByKey(lines, key);
         return;
@@ -123,6 +129,7 @@ void TStringList::SetSortKey(TSortKey key)
 {
     if (key == sortKey_) return;
     sortKey_ = key;
+    Compact();
     if (sorted_ && items_.size() > 1) {
         sortLines(items_, sortKey_);
         Changed();
@@ -154,7 +161,43 @@ const AnsiString& TStringList::operator[](int index) const
 {
     if (index < 0 || index >= Count())
         indexError(index);
-    return items_[static_cast<std::size_t>(index)];
+    return items_[SlotOf(index)];
+}
+
+std::size_t TStringList::SlotOf(int index) const
+{
+    if (deleted_ == 0)
+        return static_cast<std::size_t>(index);
+    // The slot that holds the (index + 1)-th line in use.
+    std::size_t pos = 0;
+    int rest = index + 1;
+    std::size_t step = 1;
+    while (step * 2 < inUse_.size())
+        step *= 2;
+    for (; step > 0; step /= 2) {
+        if (pos + step < inUse_.size() && inUse_[pos + step] < rest) {
+            pos += step;
+            rest -= inUse_[pos];
+        }
+    }
+    return pos;   // the tree is 1-based: slot pos holds tree position pos + 1
+}
+
+void TStringList::Compact() const
+{
+    if (deleted_ == 0)
+        return;
+    std::size_t to = 0;
+    for (std::size_t from = 0; from < items_.size(); ++from)
+        if (!gone_[from]) {
+            if (to != from)
+                items_[to] = std::move(items_[from]);
+            ++to;
+        }
+    items_.resize(to);
+    inUse_.clear();
+    gone_.clear();
+    deleted_ = 0;
 }
 
 void TStringList::Put(int index, std::string_view s)
@@ -163,6 +206,7 @@ void TStringList::Put(int index, std::string_view s)
         sortedError();
     if (index < 0 || index >= Count())
         indexError(index);
+    Compact();
     items_[static_cast<std::size_t>(index)] = ShortString(s);
     Changed();
 }
@@ -171,6 +215,7 @@ int TStringList::Add(std::string_view s)
 {
     if (Count() >= MaxItems)
         insertError();
+    Compact();
     AnsiString line = ShortString(s);
     std::size_t at = items_.size();
     if (sorted_)
@@ -193,6 +238,7 @@ void TStringList::Insert(int index, std::string_view s)
         indexError(index);
     if (Count() >= MaxItems)
         insertError();
+    Compact();
     items_.insert(items_.begin() + index, ShortString(s));
     Changed();
 }
@@ -201,23 +247,49 @@ void TStringList::Delete(int index)
 {
     if (index < 0 || index >= Count())
         indexError(index);
-    items_.erase(items_.begin() + index);
+    if (deleted_ == 0 && static_cast<std::size_t>(index) + 1 == items_.size()) {
+        items_.pop_back();
+    } else {
+        if (deleted_ == 0) {
+            // A tree of slots that are all in use: position i counts the lowbit(i)
+            // slots that end at it.
+            inUse_.assign(items_.size() + 1, 0);
+            for (std::size_t i = 1; i < inUse_.size(); ++i)
+                inUse_[i] = static_cast<int>(i & (~i + 1));
+            gone_.assign(items_.size(), false);
+        }
+        const std::size_t slot = SlotOf(index);
+        gone_[slot] = true;
+        AnsiString().swap(items_[slot]);
+        for (std::size_t i = slot + 1; i < inUse_.size(); i += i & (~i + 1))
+            --inUse_[i];
+        ++deleted_;
+        if (static_cast<std::size_t>(deleted_) * 2 > items_.size())
+            Compact();
+    }
     Changed();
 }
 
 void TStringList::Clear()
 {
     loadCutShort_ = false;
-    if (items_.empty())
+    if (Count() == 0)
         return;
+    Compact();
     items_.clear();
     Changed();
 }
 
 int TStringList::IndexOf(std::string_view s) const
 {
-    for (std::size_t i = 0; i < items_.size(); ++i)
-        if (SameTextAZ(items_[i], s))
+    Compact();
+    // Lines of another length are passed over at the cost of one comparison: a
+    // blank pool line's orderings are looked up in the whole 3-letter list.
+    const std::size_t length = s.size();
+    const AnsiString* line = items_.data();
+    const std::size_t count = items_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (line[i].size() == length && SameTextAZ(line[i], s))
             return static_cast<int>(i);
     return -1;
 }
@@ -227,6 +299,7 @@ void TStringList::SetSorted(bool sorted)
     if (sorted == sorted_)
         return;
     sorted_ = sorted;
+    Compact();
     if (sorted_ && items_.size() > 1) {
         sortLines(items_, sortKey_);
         Changed();
@@ -235,6 +308,7 @@ void TStringList::SetSorted(bool sorted)
 
 AnsiString TStringList::Text() const
 {
+    Compact();
     std::size_t size = 0;
     for (const auto& line : items_)
         size += line.size() + 2;
@@ -261,7 +335,8 @@ void TStringList::Assign(std::vector<AnsiString> lines)
     // is what a stable sort of the whole gives.
     if (sorted_)
         sortLines(lines, sortKey_);
-    const bool was = !items_.empty();
+    const bool was = Count() > 0;
+    Compact();
     items_ = std::move(lines);
     if (was || !items_.empty())
         Changed();

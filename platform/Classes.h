@@ -16,7 +16,7 @@ public:
     TStringList() = default;
     explicit TStringList(bool sorted) : sorted_(sorted) {}
 
-    int Count() const { return static_cast<int>(items_.size()); }
+    int Count() const { return static_cast<int>(items_.size()) - deleted_; }
     const AnsiString& operator[](int index) const;   // "List index out of bounds (<index>)"
     const AnsiString& Strings(int index) const { return (*this)[index]; }
     void Put(int index, std::string_view s);
@@ -64,7 +64,11 @@ public:
     // Writes Text() whole; never leaves a half-written file. EFCreateError or EWriteError.
     void SaveToFile(std::string_view fileName) const;
 
-    const std::vector<AnsiString>& Items() const { return items_; }
+    const std::vector<AnsiString>& Items() const
+    {
+        Compact();
+        return items_;
+    }
 
     // Runs after every change of the lines; a load or SetText runs it once.
     std::function<void()> OnChange;
@@ -78,7 +82,17 @@ private:
     // Replaces the lines (each cut to 255 characters, sorted when the list is).
     // Past MaxItems it keeps the first MaxItems lines and raises "Unable to insert a line".
     void Assign(std::vector<AnsiString> lines);
-    std::vector<AnsiString> items_;
+    // A line deleted from the middle leaves its slot in items_ and is counted in a
+    // Fenwick tree of the slots still in use, so a delete and a read by index cost
+    // the logarithm of the count, not a move of every later line (a pool of 32,758
+    // blank lines is drawn through one delete at a time). Every other operation
+    // first closes the gaps (Compact), as do the deletes once half the slots are gaps.
+    void Compact() const;
+    std::size_t SlotOf(int index) const;
+    mutable std::vector<AnsiString> items_;
+    mutable std::vector<int> inUse_;       // the Fenwick tree (1-based); empty: no gaps
+    mutable std::vector<bool> gone_;       // the slots deleted, while there are gaps
+    mutable int deleted_ = 0;
     bool sorted_ = false;
     bool loadCutShort_ = false;
     TSortKey sortKey_ = nullptr;

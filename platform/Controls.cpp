@@ -433,20 +433,33 @@ const TStringList& TMemo::Lines() const
     return lines_;
 }
 
+const AnsiString& TMemo::Text() const
+{
+    if (textStale_) {
+        text_ = lines_.Text();
+        textStale_ = false;
+    }
+    return text_;
+}
+
 void TMemo::LinesChanged()
 {
     if (inSync_) return;
-    text_ = lines_.Text();
+    // The text follows the lines when asked for: a delete from a long pool costs
+    // no join of all its lines.
+    textStale_ = true;
     linesStale_ = false;
+    rowCount_.reset();
     Changed(TProp::Items);
     if (OnChange) OnChange(this);
 }
 
 void TMemo::SetText(std::string_view s)
 {
-    if (text_ == s) return;
+    if (Text() == s) return;
     text_ = AnsiString(s);
     linesStale_ = true;
+    rowCount_.reset();
     Changed(TProp::Items);
     if (OnChange) OnChange(this);
 }
@@ -457,18 +470,23 @@ void TMemo::LoadFromFile(std::string_view fileName)
     FileBytes file = ReadFileLimited(ResolveFileName(fileName), limit);
     if (file.error == FileReadError::TooLarge) throw EInvalidOperation("Text greater than 32K");
     if (!file) throw EFOpenError(FormatS("Cannot open file %s", fileName));
-    SetText(LinesWithCrLf(file.bytes));
+    // The text ends at a byte 26, as a string list's load ends there: the same file
+    // gives a list and a memo the same lines.
+    std::string_view bytes(file.bytes);
+    bytes = bytes.substr(0, bytes.find('\x1A'));
+    SetText(LinesWithCrLf(bytes));
 }
 
 void TMemo::SaveToFile(std::string_view fileName) const
 {
-    WriteFileAtomic(ResolveFileName(fileName), LinesWithCrLf(text_), fileName);
+    WriteFileAtomic(ResolveFileName(fileName), LinesWithCrLf(Text()), fileName);
 }
 
 void TMemo::SetWordWrap(bool w)
 {
     if (wordWrap_ == w) return;
     wordWrap_ = w;
+    rowCount_.reset();
     Changed(TProp::Look);
 }
 
@@ -476,6 +494,7 @@ void TMemo::SetScrollBars(TScrollStyle s)
 {
     if (scrollBars_ == s) return;
     scrollBars_ = s;
+    rowCount_.reset();
     Changed(TProp::Look);
 }
 
@@ -497,6 +516,25 @@ int TMemo::RowsOf(std::string_view line) const
 
 int TMemo::LineCount() const
 {
+    // The count after each change event and the count a handler reads next are one
+    // count, not two.
+    if (!rowCount_ || rowCountWidth_ != Width()) {
+        rowCount_ = CountRows();
+        rowCountWidth_ = Width();
+    }
+    return *rowCount_;
+}
+
+int TMemo::CountRows() const
+{
+    const bool wraps = wordWrap_ && Width() > 0;
+    if (textStale_) {
+        // The text is the lines, each followed by CR LF.
+        if (!wraps) return lines_.Count();
+        int rows = 0;
+        for (int i = 0; i < lines_.Count(); ++i) rows += RowsOf(lines_[i]);
+        return rows;
+    }
     int rows = 0;
     const std::string_view text(text_);
     const std::size_t n = text.size();

@@ -346,11 +346,12 @@ public:
     // rewrites the text as the lines, each followed by CR LF.
     TStringList& Lines();
     const TStringList& Lines() const;
-    // The whole text, exactly as set or typed.
-    const AnsiString& Text() const { return text_; }
+    // The whole text, exactly as set or typed (after a change of the lines, made
+    // from them when asked for).
+    const AnsiString& Text() const;
     // Replaces the text; an equal text does nothing, another runs OnChange once.
     void SetText(std::string_view s);
-    // Loads a file whole, its lines each followed by CR LF. A file larger than
+    // Loads a file whole up to a byte 26, its lines each followed by CR LF. A file larger than
     // LoadLimit() raises EInvalidOperation("Text greater than 32K") and leaves the
     // memo as it was; a file that cannot be opened raises EFOpenError.
     void LoadFromFile(std::string_view fileName);
@@ -363,7 +364,8 @@ public:
 
     // The number of lines as the box shows them, leaving out an empty last line.
     // Blank lines inside the text count; with word wrap each row of a wrapped
-    // line counts (a memo of no width yet wraps nothing).
+    // line counts (a memo of no width yet wraps nothing). Counted once per text,
+    // width and measure; without wrap, after a change of the lines, their number.
     int LineCount() const;
     // Wraps lines wider than the box (the platform's memo does by default).
     bool WordWrap() const { return wordWrap_; }
@@ -374,7 +376,11 @@ public:
     // to measure with its font and width; without one, the fixed-width wrap:
     // CharsPerRow() characters to a row.
     using TRowsOfLine = std::function<int(std::string_view line)>;
-    void SetRowsOfLine(TRowsOfLine rows) { rowsOfLine_ = std::move(rows); }
+    void SetRowsOfLine(TRowsOfLine rows)
+    {
+        rowsOfLine_ = std::move(rows);
+        rowCount_.reset();
+    }
     int CharsPerRow() const;
 
     bool ReadOnly() const { return readOnly_; }
@@ -389,9 +395,17 @@ public:
 private:
     void LinesChanged();
     int RowsOf(std::string_view line) const;
-    AnsiString text_;
+    int CountRows() const;
+    // One of the text and the lines is made from the other only when asked for: a
+    // pool drawn through line by line never joins its text, a typed text is split
+    // only when its lines are read.
+    mutable AnsiString text_;
+    mutable bool textStale_ = false;
     mutable TStringList lines_;
     mutable bool linesStale_ = false;
+    // The line count as last counted, and the width it was counted at.
+    mutable std::optional<int> rowCount_;
+    mutable int rowCountWidth_ = 0;
     mutable bool inSync_ = false;
     std::size_t loadLimit_ = MaxText;
     bool wordWrap_ = true;

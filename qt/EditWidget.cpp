@@ -208,7 +208,8 @@ void EditWidget::keyPressEvent(QKeyEvent* ev)
 
 void EditWidget::TypeText(const QString& text)
 {
-    for (char c : FromQString(text)) {
+    // A character without a code-page byte is refused, as the platform could not type it.
+    for (char c : FromQString(AnsiOnly(text))) {
         if (static_cast<unsigned char>(c) < 32) continue;
         if (!Step([c](TEdit& ed) { ed.TypeChar(c); })) return;
     }

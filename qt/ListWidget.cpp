@@ -14,7 +14,11 @@ void ListWidget::Update(TProp what)
 {
     auto* lb = static_cast<TListBox*>(control_);
     if (!lb) return;
-    if (what == TProp::Items || what == TProp::All) {
+    // A hidden list (the games' word lists) costs no widget work: its items are
+    // filled in when it is shown.
+    if (what == TProp::Items || what == TProp::All) itemsShown_ = false;
+    if (!itemsShown_ && lb->Visible()) {
+        itemsShown_ = true;
         QStringList items;
         items.reserve(lb->Items().Count());
         for (const AnsiString& s : lb->Items().Items()) items << ToQString(s);

@@ -1,5 +1,5 @@
 #pragma once
-// A list box showing the control's items.
+// A list box showing the control's items; a hidden one fills them in when it is shown.
 
 #include <QListWidget>
 
@@ -12,4 +12,7 @@ public:
 protected:
     void Update(TProp what) override;
     void focusInEvent(QFocusEvent* ev) override;
+
+private:
+    bool itemsShown_ = false;   // the widget shows the control's items
 };

@@ -2,7 +2,9 @@
 
 #include <QFocusEvent>
 #include <QFontMetricsF>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextLayout>
 #include <QTextOption>
@@ -102,7 +104,7 @@ void MemoWidget::Update(TProp what)
     if (!m) return;
     const bool all = what == TProp::All;
     if (all || what == TProp::Font || what == TProp::Look || what == TProp::Bounds) ApplyLook();
-    if (all || what == TProp::Items || what == TProp::Caption) SyncText();
+    if (all || what == TProp::Items || what == TProp::Caption || what == TProp::Visible) SyncText();
     if (all || what == TProp::ReadOnly) setReadOnly(m->ReadOnly());
     if (all || what == TProp::Color || what == TProp::Font) {
         QPalette pal = palette();
@@ -116,7 +118,9 @@ void MemoWidget::Update(TProp what)
 void MemoWidget::SyncText()
 {
     TMemo* m = Memo();
-    if (!m || LinesFromQt(toPlainText()) == m->Text()) return;
+    // A hidden memo (the letter-grid game's pool) costs no widget work: its text is
+    // shown when it is.
+    if (!m || !m->Visible() || LinesFromQt(toPlainText()) == m->Text()) return;
     // A text set by the program: shown from the top, as a new text is.
     echo_ = true;
     setPlainText(LinesToQt(m->Text()));
@@ -128,7 +132,10 @@ void MemoWidget::UserEdited()
     if (echo_ || !Memo()) return;
     QPointer<QWidget> self(this);
     TMemo* m = Memo();
-    AnsiString text = LinesFromQt(toPlainText());
+    // A character without a code-page byte that came in by a way the key, input
+    // method and paste filters do not see (the context menu's Unicode control
+    // characters) is left out, and the widget then shows the model's text.
+    AnsiString text = LinesFromQt(AnsiOnly(toPlainText()));
     UserEvent([m, &text] { m->UserSetText(text); });
     // The model may have refused the text (read-only): show its own.
     if (self && Memo() && LinesFromQt(toPlainText()) != Memo()->Text()) {
@@ -149,7 +156,40 @@ void MemoWidget::keyPressEvent(QKeyEvent* ev)
         if (vk && m->OnKeyDown) UserEvent([m, &vk, shift] { m->KeyDown(vk, shift); });
         if (!self || !Memo()) return;
     }
+    // A character without a code-page byte is refused where it is typed, as the
+    // platform could not type it.
+    const QString typed = ev->text();
+    if (!typed.isEmpty() && typed.at(0).isPrint() && AnsiOnly(typed) != typed) {
+        ev->accept();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(ev);
+}
+
+void MemoWidget::inputMethodEvent(QInputMethodEvent* ev)
+{
+    const QString commit = AnsiOnly(ev->commitString());
+    if (commit == ev->commitString()) {
+        QPlainTextEdit::inputMethodEvent(ev);
+        return;
+    }
+    QInputMethodEvent kept(ev->preeditString(), ev->attributes());
+    kept.setCommitString(commit, ev->replacementStart(), ev->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&kept);
+    ev->accept();
+}
+
+void MemoWidget::insertFromMimeData(const QMimeData* source)
+{
+    // Only the plain text is taken, without the characters that have no code-page
+    // byte. Qt's own insertion is not used: Qt 6.4's reads the first of the data's
+    // formats without looking whether there is one, and an empty clipboard (nothing
+    // owns it) has none.
+    if (isReadOnly() || !source || !source->hasText()) return;
+    const QString text = AnsiOnly(source->text());
+    if (text.isEmpty()) return;
+    insertPlainText(text);
+    ensureCursorVisible();
 }
 
 void MemoWidget::focusInEvent(QFocusEvent* ev)

@@ -4,7 +4,8 @@
 // goes to the control, which may refuse it (read-only); the widget then shows the
 // model's text. The control's word wrap, scroll bars, font and colours decide the
 // look, and the widget measures for the control how many rows a line takes, so
-// the control's line count is the count of rows on the screen.
+// the control's line count is the count of rows on the screen. A hidden memo's
+// widget takes the text only when the memo is shown; a paste takes plain text only.
 
 #include <QFont>
 #include <QPlainTextEdit>
@@ -32,6 +33,8 @@ protected:
     void UserEdited();
     void ApplyLook();
     void keyPressEvent(QKeyEvent* ev) override;
+    void inputMethodEvent(QInputMethodEvent* ev) override;
+    void insertFromMimeData(const QMimeData* source) override;
     void focusInEvent(QFocusEvent* ev) override;
 
 private:

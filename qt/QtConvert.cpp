@@ -20,6 +20,27 @@ AnsiString FromQString(const QString& s)
     return ansi(std::string_view(u.constData(), static_cast<std::size_t>(u.size())));
 }
 
+bool HasAnsiByte(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return true;
+    if (c > 0xFFFF) return false;
+    // The 32 characters of bytes 0x80..0x9F: the conversion says which they are.
+    return FromQString(QString(QChar(static_cast<char16_t>(c)))) != "?";
+}
+
+QString AnsiOnly(const QString& s)
+{
+    bool all = true;
+    for (QChar c : s)
+        if (c.unicode() >= 0x80 && !(c.unicode() >= 0xA0 && c.unicode() <= 0xFF)) all = false;
+    if (all) return s;
+    QString out;
+    out.reserve(s.size());
+    for (char32_t c : s.toUcs4())
+        if (HasAnsiByte(c)) out += QString::fromUcs4(&c, 1);
+    return out;
+}
+
 QColor ToQColor(TColor c)
 {
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));

@@ -15,6 +15,11 @@
 QString ToQString(std::string_view ansiText);
 // A QString as a program text; characters without a 1252 byte become '?'.
 AnsiString FromQString(const QString& s);
+// Whether the program's text can hold a character: it has a byte in code page 1252.
+bool HasAnsiByte(char32_t c);
+// The text without the characters that have no 1252 byte: what typing and pasting
+// let in, so that the window never shows a character the program cannot keep.
+QString AnsiOnly(const QString& s);
 
 // 0x00BBGGRR -> QColor(r, g, b).
 QColor ToQColor(TColor c);

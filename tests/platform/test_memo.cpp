@@ -198,3 +198,90 @@ TEST(Memo, LoadFromFileKeepsTheTextBoundAndRefusesWhatIsNotAFile)
         }
     }
 }
+
+// A byte 26 ends the text of a memo's load as it ends a string list's: the same
+// file gives the pool and the check list the same lines.
+TEST(Memo, LoadStopsAtAByte26AsAStringListDoes)
+{
+    TempDir dir;
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"AB\r\nCD\x1A" "EF\r\nGH\r\n", {"AB", "CD"}},
+        {"AB\r\n\x1A" "CD\r\n", {"AB"}},
+        {"\x1A" "AB\r\n", {}},
+        {"AB\nCD\r\x1A", {"AB", "CD"}},
+        {"AB\r\nCD", {"AB", "CD"}},
+    };
+    for (const auto& [file, lines] : cases) {
+        dir.write("list.wdl", file);
+        TStringList list;
+        list.LoadFromFile((dir / "list.wdl").string());
+        TMemo memo(nullptr);
+        memo.SetText("KEEP\r\n");
+        memo.LoadFromFile((dir / "list.wdl").string());
+        EXPECT_EQ(memo.Lines().Items(), list.Items()) << file;
+        EXPECT_EQ(memo.Lines().Items(), lines) << file;
+        EXPECT_EQ(memo.LineCount(), static_cast<int>(lines.size())) << file;
+        EXPECT_EQ(memo.Text().find('\x1A'), std::string::npos) << file;
+    }
+}
+
+// Lines deleted one at a time (the pool's draws): the text and the count follow each
+// delete, and a text's rows are counted once, however often the count is read.
+TEST(Memo, DeletedLinesLeaveTextAndCountRightAndEachTextIsCountedOnce)
+{
+    TMemo memo(nullptr);
+    memo.SetBounds({0, 0, 61, 91});
+    memo.SetScrollBars(ssVertical);
+    int measured = 0;
+    memo.SetRowsOfLine([&](std::string_view line) {
+        ++measured;
+        return line.size() > 4 ? 2 : 1;
+    });
+    std::vector<int> seen;
+    memo.OnChange = [&](TObject*) { seen.push_back(memo.LineCount()); };
+    memo.SetText("AN\r\nABCDEFG\r\n\r\nIT");
+    EXPECT_EQ(seen, std::vector<int>{5});
+    EXPECT_EQ(memo.LineCount(), 5);
+    EXPECT_EQ(measured, 3);   // AN, ABCDEFG and IT once each; a blank line is one row
+
+    memo.Lines().Delete(1);
+    EXPECT_EQ(seen.back(), 3);
+    EXPECT_EQ(memo.LineCount(), 3);
+    EXPECT_EQ(memo.Text(), "AN\r\n\r\nIT\r\n");
+    memo.SetText("AN\r\n\r\nIT\r\n");   // the same text: no change
+    EXPECT_EQ(seen.size(), 2u);
+    memo.SetBounds({0, 0, 200, 91});   // another width is counted anew
+    measured = 0;
+    EXPECT_EQ(memo.LineCount(), 3);
+    EXPECT_EQ(measured, 2);
+
+    // Without wrap, a pool of blank lines drawn through at random.
+    TMemo pool(nullptr);
+    pool.SetWordWrap(false);
+    std::string text;
+    std::vector<std::string> model;
+    for (int i = 0; i < 500; ++i) {
+        model.push_back(i % 3 == 0 ? "" : "W" + std::to_string(i));
+        text += model.back() + "\n";
+    }
+    pool.SetText(text);
+    int changes = 0;
+    pool.OnChange = [&](TObject*) { ++changes; };
+    unsigned r = 7;
+    while (!model.empty()) {
+        r = r * 1103515245u + 12345u;
+        const auto k = static_cast<int>((r >> 8) % model.size());
+        ASSERT_EQ(pool.Lines()[k], model[static_cast<std::size_t>(k)]);
+        pool.Lines().Delete(k);
+        model.erase(model.begin() + k);
+        ASSERT_EQ(pool.LineCount(), static_cast<int>(model.size()));
+        if (model.size() % 97 == 0) {
+            std::string expected;
+            for (const auto& l : model) expected += l + "\r\n";
+            ASSERT_EQ(pool.Text(), expected);
+        }
+    }
+    EXPECT_EQ(changes, 500);
+    EXPECT_EQ(pool.Text(), "");
+    EXPECT_EQ(pool.LineCount(), 0);
+}

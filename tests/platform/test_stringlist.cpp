@@ -209,6 +209,50 @@ TEST_F(StringListFiles, SortedLoadEqualsAddingOneByOne)
                                [](const auto& a, const auto& b) { return TStringList::CompareSorted(a, b) < 0; }));
 }
 
+// A file whose lines are in order already is taken as it stands; one out of place
+// anywhere, and the list comes out as adding each line gives, with and without a
+// sort key.
+TEST_F(StringListFiles, ALoadInOrderOrOutOfOrderEqualsAddingOneByOne)
+{
+    const Lines inOrder = ansiLines({"", "AAL", "ABE", "ABE", "abe", "Z", "ÅL", "ÆBLE", "æble", "ØL", "ß"});
+    auto swapped = [&](std::size_t i) {
+        Lines l = inOrder;
+        std::swap(l[i], l[i + 1]);
+        return l;
+    };
+    Lines reversed(inOrder.rbegin(), inOrder.rend());
+    const std::vector<std::pair<const char*, Lines>> files = {
+        {"in order", inOrder},
+        {"first two swapped", swapped(0)},
+        {"last two swapped", swapped(inOrder.size() - 2)},
+        {"equal capitals swapped", swapped(3)},
+        {"reversed", reversed},
+    };
+    // A key that files a line by its bytes from the end.
+    const TStringList::TSortKey backwards = [](std::string_view line) { return AnsiString(line.rbegin(), line.rend()); };
+    for (const TStringList::TSortKey key : {TStringList::TSortKey{}, backwards}) {
+        for (const auto& [what, lines] : files) {
+            std::string file;
+            for (const auto& l : lines) file += l + "\r\n";
+            dir.write("o.wdl", file);
+            TStringList loaded(true);
+            loaded.SetSortKey(key);
+            loaded.LoadFromFile("o.wdl");
+            TStringList added(true);
+            added.SetSortKey(key);
+            for (const auto& l : lines) added.Add(l);
+            EXPECT_EQ(loaded.Items(), added.Items()) << what << (key ? ", with a key" : "");
+            if (!key) {
+                EXPECT_EQ(loaded.Items(), inOrder) << what;
+            }
+            TStringList set(true);
+            set.SetSortKey(key);
+            set.SetText(file);
+            EXPECT_EQ(set.Items(), added.Items()) << what << (key ? ", with a key" : "");
+        }
+    }
+}
+
 TEST(StringList, SortedAddReturnsThePlace)
 {
     TStringList list(true);
@@ -531,5 +575,71 @@ TEST_F(StringListFiles, WhatIsNotAPlainFileIsRefusedWithTheOpenError)
         }
         EXPECT_EQ(list.Items(), Lines{"KEEP"}) << c.file;
         EXPECT_EQ(changes, 0) << c.file;
+    }
+}
+
+// Deleting lines one at a time from anywhere keeps the list exactly as erasing them
+// from a plain array does, whatever else reads or changes it in between.
+TEST(StringList, DeletesFromAnywhereKeepTheOtherLinesInOrder)
+{
+    std::mt19937 rng(11);
+    for (int round = 0; round < 3; ++round) {
+        TStringList list;
+        Lines model;
+        for (int i = 0; i < 2000; ++i) model.push_back(i % 7 == 0 ? "" : "W" + std::to_string(i));
+        list.SetText([&] {
+            std::string t;
+            for (const auto& l : model) t += l + "\r\n";
+            return t;
+        }());
+        int changes = 0;
+        list.OnChange = [&] { ++changes; };
+        int edits = 0;
+        while (!model.empty()) {
+            const auto r = static_cast<int>(rng() % model.size());
+            ASSERT_EQ(list[r], model[static_cast<std::size_t>(r)]);
+            list.Delete(r);
+            model.erase(model.begin() + r);
+            ++edits;
+            ASSERT_EQ(list.Count(), static_cast<int>(model.size()));
+            if (!model.empty()) {
+                const auto k = static_cast<int>(rng() % model.size());
+                ASSERT_EQ(list[k], model[static_cast<std::size_t>(k)]);
+            }
+            // Now and then another operation between the deletes.
+            switch (rng() % 40) {
+            case 0:
+                ASSERT_EQ(list.Items(), model);
+                break;
+            case 1:
+                list.Add("NEW");
+                model.push_back("NEW");
+                ++edits;
+                break;
+            case 2:
+                list.Insert(0, "FIRST");
+                model.insert(model.begin(), "FIRST");
+                ++edits;
+                break;
+            case 3:
+                if (!model.empty()) {
+                    const std::string& probe = model[model.size() / 2];
+                    ASSERT_EQ(list.IndexOf(probe),
+                              static_cast<int>(std::find(model.begin(), model.end(), probe) - model.begin()));
+                }
+                break;
+            case 4: {
+                std::string t;
+                for (const auto& l : model) t += l + "\r\n";
+                ASSERT_EQ(list.Text(), t);
+                break;
+            }
+            default: break;
+            }
+        }
+        EXPECT_EQ(changes, edits);   // one change notice per edit
+        EXPECT_EQ(list.Count(), 0);
+        EXPECT_THROW(list[0], EStringListError);
+        EXPECT_THROW(list.Delete(0), EStringListError);
     }
 }

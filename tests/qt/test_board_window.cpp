@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -79,6 +80,13 @@ TEST(BoardWindow, MainWindowIsDrawnAsDesignedAndAnswersClicks)
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     EXPECT_EQ(window->windowTitle(), QString(" Vombels MiniKlavrint"));
+    // The four hidden word lists are loaded in the model; their widgets are left empty.
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_EQ(f1->ListBox(n)->Items().Count(), 1) << n;
+        auto* lw = qobject_cast<QListWidget*>(QtHost::WidgetOf(*f1->ListBox(n)));
+        ASSERT_NE(lw, nullptr);
+        EXPECT_EQ(lw->count(), 0) << n;
+    }
 
     QImage img = window->grab().toImage();
     img.save(QDir(QCoreApplication::applicationDirPath()).filePath("../vomklavr_window.png"));

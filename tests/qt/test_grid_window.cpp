@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -125,6 +126,17 @@ TEST(GridWindow, TheMainWindowIsDrawnAsDesignedAndPlaysARound)
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     EXPECT_EQ(window->windowTitle(), QString(" VombelsPlinter"));
+    // The hidden check lists, anagram list and pool hold their lines in the model only.
+    EXPECT_EQ(f->ListBox1->Items().Count(), 3);
+    EXPECT_EQ(f->Memo1->LineCount(), 2);
+    for (TListBox* list : {f->ListBox1, f->ListBox2, f->ListBox3}) {
+        auto* lw = qobject_cast<QListWidget*>(QtHost::WidgetOf(*list));
+        ASSERT_NE(lw, nullptr);
+        EXPECT_EQ(lw->count(), 0) << list->Name();
+    }
+    auto* pool = qobject_cast<QPlainTextEdit*>(QtHost::WidgetOf(*f->Memo1));
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->toPlainText(), QString());
     QImage img = window->grab().toImage();
     EXPECT_EQ(img.size(), QSize(543, 359));
     const struct {

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -207,4 +209,60 @@ TEST_F(MemoWidgetTest, ALongListShowsWholeAndScrolls)
     EXPECT_GT(pw->verticalScrollBar()->maximum(), 0);
     pw->verticalScrollBar()->setValue(pw->verticalScrollBar()->maximum());
     EXPECT_EQ(plain->Text(), list);   // scrolling changes nothing in the model
+}
+
+// Ctrl+V with nothing to paste: the clipboard emptied, data of no format at all (what
+// the clipboard holds when nothing owns it) or of no text format. Nothing changes.
+TEST_F(MemoWidgetTest, PasteWithNothingToPasteChangesNothing)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> clipboards = {
+        {"cleared", [] { QGuiApplication::clipboard()->clear(); }},
+        {"no format", [] { QGuiApplication::clipboard()->setMimeData(new QMimeData); }},
+        {"a picture only", [] {
+             auto* data = new QMimeData;
+             data->setData("image/png", QByteArray("\x89PNG"));
+             QGuiApplication::clipboard()->setMimeData(data);
+         }},
+    };
+    for (const auto& [what, fill] : clipboards) {
+        wrapped->SetText("AN\r\n");
+        wrapped->SetModified(false);
+        fill();
+        ww->setFocus();
+        ww->moveCursor(QTextCursor::End);
+        QTest::keyClick(ww, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(wrapped->Text(), "AN\r\n") << what;
+        EXPECT_EQ(ww->toPlainText(), QString("AN\n")) << what;
+        EXPECT_FALSE(wrapped->Modified()) << what;
+    }
+}
+
+// A character without a code-page byte is refused where it enters the memo, by key,
+// paste, input method or the context menu's control characters: the memo shows what
+// its list will save.
+TEST_F(MemoWidgetTest, CharactersWithoutACodePageByteAreRefused)
+{
+    wrapped->SetText("");
+    ww->setFocus();
+    QKeyEvent lstroke(QEvent::KeyPress, 0, Qt::ShiftModifier, QString::fromUtf8("Ł"));
+    QApplication::sendEvent(ww, &lstroke);
+    QTest::keyClicks(ww, "x");
+    EXPECT_EQ(wrapped->Text(), "x");
+    EXPECT_EQ(ww->toPlainText(), QString("x"));
+
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("\nŁÓDŹ€\nŻ"));
+    ww->moveCursor(QTextCursor::End);
+    QTest::keyClick(ww, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(wrapped->Text(), ansi("x\r\nÓD€\r\n"));
+    EXPECT_EQ(ww->toPlainText(), QString::fromUtf8("x\nÓD€\n"));
+
+    QInputMethodEvent ime;
+    ime.setCommitString(QString::fromUtf8("żé"));
+    QApplication::sendEvent(ww, &ime);
+    EXPECT_EQ(wrapped->Text(), ansi("x\r\nÓD€\r\né"));
+
+    ww->insertPlainText(QString::fromUtf8("A\u200eB"));   // as the context menu inserts
+    EXPECT_EQ(wrapped->Text(), ansi("x\r\nÓD€\r\néAB"));
+    EXPECT_EQ(ww->toPlainText(), QString::fromUtf8("x\nÓD€\néAB"));
+    EXPECT_EQ(wrapped->Text().find('?'), std::string::npos);
 }

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QDir>
 #include <QFontInfo>
 #include <QImage>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -367,6 +370,88 @@ TEST_F(QtHostTest, TypingGoesThroughTheModel)
     // The model moving the focus moves the widget focus.
     f->FocusControl(f->Get<TEdit>("Edit2"));
     EXPECT_EQ(QApplication::focusWidget(), W(*f, "Edit2"));
+}
+
+// A character without a code-page byte is refused where it enters, typed, pasted or
+// committed by an input method: the edit shows what the program keeps ("Łx" is "x",
+// never "?x"), so "łódź" and "?ód?" can never be the same password.
+TEST_F(QtHostTest, AnEditRefusesCharactersWithoutACodePageByte)
+{
+    TestForm* f = ShowTestForm();
+    auto* edit = f->Get<TEdit>("Edit1");
+    QWidget* w = W(*f, "Edit1");
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(f->ActiveControl(), edit);
+
+    QKeyEvent lstroke(QEvent::KeyPress, 0, Qt::ShiftModifier, QString::fromUtf8("Ł"));
+    QApplication::sendEvent(w, &lstroke);
+    QTest::keyClicks(w, "y");
+    EXPECT_EQ(edit->Text(), "y");
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("łódź€"));
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->Text(), ansi("yód€"));
+    QInputMethodEvent ime;
+    ime.setCommitString(QString::fromUtf8("żé"));
+    QApplication::sendEvent(w, &ime);
+    EXPECT_EQ(edit->Text(), ansi("yód€é"));
+    EXPECT_EQ(edit->Text().find('?'), std::string::npos);
+    EXPECT_EQ(f->changes, (std::vector<AnsiString>{"y", ansi("yó"), ansi("yód"), ansi("yód€"), ansi("yód€é")}));
+}
+
+// A hidden list box or memo (the games' word lists, the pool) keeps its lines in the
+// model only; its widget is filled when it is shown, and follows while it shows.
+TEST_F(QtHostTest, HiddenListsAndMemosFillTheirWidgetsWhenShown)
+{
+    auto* f = app->CreateForm<TForm>();
+    f->SetClientSize(200, 100);
+    auto* list = new TListBox(f);
+    list->SetParent(f);
+    list->SetBounds({0, 0, 90, 100});
+    list->SetVisible(false);
+    list->SetSorted(true);
+    auto* memo = new TMemo(f);
+    memo->SetParent(f);
+    memo->SetBounds({100, 0, 90, 100});
+    memo->SetVisible(false);
+    memo->SetWordWrap(false);
+    list->Items().SetText("KAT\r\nABE\r\n");
+    memo->SetText("HUS\r\nBIL\r\n");
+    f->Show();
+    auto* lw = qobject_cast<QListWidget*>(QtHost::WidgetOf(*list));
+    auto* mw = qobject_cast<QPlainTextEdit*>(QtHost::WidgetOf(*memo));
+    ASSERT_NE(lw, nullptr);
+    ASSERT_NE(mw, nullptr);
+    auto shown = [&] {
+        QStringList items;
+        for (int i = 0; i < lw->count(); ++i) items << lw->item(i)->text();
+        return items;
+    };
+    EXPECT_EQ(lw->count(), 0);
+    EXPECT_EQ(mw->toPlainText(), QString());
+    list->Items().Add("ZOO");
+    memo->Lines().Delete(0);
+    EXPECT_EQ(lw->count(), 0);
+    EXPECT_EQ(mw->toPlainText(), QString());
+
+    list->SetVisible(true);
+    memo->SetVisible(true);
+    EXPECT_EQ(shown(), (QStringList{"ABE", "KAT", "ZOO"}));
+    EXPECT_EQ(mw->toPlainText(), QString("BIL\n"));
+    list->Items().Delete(0);
+    memo->Lines().Add(ansi("ØST"));
+    EXPECT_EQ(shown(), (QStringList{"KAT", "ZOO"}));
+    EXPECT_EQ(mw->toPlainText(), QString::fromUtf8("BIL\nØST\n"));
+
+    list->SetVisible(false);
+    memo->SetVisible(false);
+    list->Items().Clear();
+    memo->SetText("X\r\n");
+    EXPECT_EQ(shown(), (QStringList{"KAT", "ZOO"}));   // no work while hidden
+    EXPECT_EQ(mw->toPlainText(), QString::fromUtf8("BIL\nØST\n"));
+    list->SetVisible(true);
+    memo->SetVisible(true);
+    EXPECT_EQ(lw->count(), 0);
+    EXPECT_EQ(mw->toPlainText(), QString("X\n"));
 }
 
 TEST_F(QtHostTest, MemoMirrorsTheModelBothWays)
