@@ -17,6 +17,21 @@ setup() {
   cmake --build --preset dev -j "$jobs"
 }
 
+# Runs the suite of a preset, then fails if the tests left anything in the
+# preset's bin folder that the build did not put there (a test writes only in
+# its own temporary folder; a player's first start must find no TAV.TAV or .ini).
+suite_leaves_bin_alone() {
+  local bin="build/$1/bin" before after
+  before=$(ls -A "$bin" | sort)
+  ctest --preset "$1"
+  after=$(ls -A "$bin" | sort)
+  if [ "$before" != "$after" ]; then
+    echo "the tests changed what $bin holds:" >&2
+    diff <(echo "$before") <(echo "$after") >&2 || true
+    exit 1
+  fi
+}
+
 case "${1:-}" in
   run)
     setup
@@ -28,11 +43,11 @@ case "${1:-}" in
   test)
     setup
     echo "== the test suite"
-    ctest --preset dev
+    suite_leaves_bin_alone dev
     echo "== the test suite under AddressSanitizer and UBSan"
     cmake --preset asan >/dev/null
     cmake --build --preset asan -j "$jobs"
-    ctest --preset asan
+    suite_leaves_bin_alone asan
     ;;
   bench)
     bash scripts/install-deps.sh

@@ -415,6 +415,13 @@ TEST(BoardForms, NoFormVariableOutlivesItsForm)
     TempDir dir;
     WriteEnglishLists(dir);
     CurrentDirScope cwd(dir.path());
+    // The password dialog's creation writes TAV.TAV: into the test's own folder.
+    const auto programDir = ProgramDir();
+    SetProgramDir(dir.path());
+    struct Restore {
+        std::filesystem::path dir;
+        ~Restore() { SetProgramDir(dir); }
+    } restore{programDir};
     {
         HeadlessApp h;
         h.app->CreateForm<TForm1>();

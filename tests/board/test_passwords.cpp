@@ -10,6 +10,7 @@
 
 #include "board/Passwords.h"
 #include "platform/Text.h"
+#include "tests/support/QuickPasswords.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ AnsiString Quick(const AnsiString& password) { return MakeStoredPassword(passwor
 
 TEST(StoredPassword, IsOnePrintableIniLineOfAtMost255Characters)
 {
-    AnsiString v = MakeStoredPassword("bolgu");
+    AnsiString v = MakeStoredPassword("bolgu", StoredPasswordIterations);
     EXPECT_TRUE(IsStoredPassword(v));
     EXPECT_LE(v.size(), 255u);
     for (char c : v) {
@@ -104,12 +105,37 @@ TEST(StoredPassword, ACountOutsideTheAcceptedRangeIsRefusedWhenMaking)
 
 TEST(PasswordSettings, AreSuppliedInStoredFormAndOpenWithTheirWords)
 {
-    ASSERT_TRUE(IsStoredPassword(DefaultPassword()));
-    ASSERT_TRUE(IsStoredPassword(ChangePasswordCodeWord()));
-    EXPECT_TRUE(PasswordMatches("bolgu", DefaultPassword()));
-    EXPECT_TRUE(PasswordMatches("tuskad", ChangePasswordCodeWord()));
-    EXPECT_FALSE(PasswordMatches("tuskad", DefaultPassword()));
-    EXPECT_FALSE(PasswordMatches("BOLGU", DefaultPassword()));
+    // The settings the programs run with: those in force before the suite put its
+    // quick ones in place.
+    const PasswordSettings shipped = quick_passwords::SettingsBefore;
+    EXPECT_EQ(shipped.changePasswordCodeWord, ShippedPasswordSettings().changePasswordCodeWord);
+    EXPECT_EQ(shipped.defaultPassword, ShippedPasswordSettings().defaultPassword);
+    EXPECT_EQ(shipped.iterations, 600000u);
+    const AnsiString count = "$" + std::to_string(StoredPasswordIterations) + "$";
+    EXPECT_NE(shipped.defaultPassword.find(count), AnsiString::npos) << shipped.defaultPassword;
+    EXPECT_NE(shipped.changePasswordCodeWord.find(count), AnsiString::npos) << shipped.changePasswordCodeWord;
+    ASSERT_TRUE(IsStoredPassword(shipped.defaultPassword));
+    ASSERT_TRUE(IsStoredPassword(shipped.changePasswordCodeWord));
+    EXPECT_TRUE(PasswordMatches("bolgu", shipped.defaultPassword));
+    EXPECT_TRUE(PasswordMatches("tuskad", shipped.changePasswordCodeWord));
+    EXPECT_FALSE(PasswordMatches("tuskad", shipped.defaultPassword));
+    EXPECT_FALSE(PasswordMatches("BOLGU", shipped.defaultPassword));
+}
+
+TEST(PasswordSettings, TheSettingsInForceAreWhatTheProgramsUseAndWrite)
+{
+    // While other settings are in force, the two words and new stored forms follow them.
+    const PasswordSettings mine{MakeStoredPassword("kode", 1000), MakeStoredPassword("start", 1000), 1500};
+    const PasswordSettings before = UsePasswordSettings(mine);
+    EXPECT_EQ(ChangePasswordCodeWord(), mine.changePasswordCodeWord);
+    EXPECT_EQ(DefaultPassword(), mine.defaultPassword);
+    EXPECT_NE(MakeStoredPassword("x").find("$1500$"), AnsiString::npos);
+    // nullopt: the shipped ones again.
+    EXPECT_EQ(UsePasswordSettings(std::nullopt).defaultPassword, mine.defaultPassword);
+    EXPECT_EQ(DefaultPassword(), ShippedPasswordSettings().defaultPassword);
+    EXPECT_EQ(ChangePasswordCodeWord(), ShippedPasswordSettings().changePasswordCodeWord);
+    UsePasswordSettings(before);
+    EXPECT_EQ(DefaultPassword(), before.defaultPassword);
 }
 
 // Neither word may be written in clear into what ships: the sources of the programs,

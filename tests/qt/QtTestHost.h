@@ -11,6 +11,7 @@
 #include "platform/Forms.h"
 #include "platform/Random.h"
 #include "qt/QtHost.h"
+#include "tests/support/QuickPasswords.h"
 
 inline QtHost& TheQtHost()
 {
