@@ -280,6 +280,39 @@ TEST_F(PasswordLock, ANewPasswordIsStoredAndTakesEffectAtTheNextShowing)
     }
 }
 
+// Each showing of the new-password dialog starts in its first field, wherever the
+// focus was left; Cancel empties both fields.
+TEST_F(PasswordLock, TheNewPasswordDialogStartsInItsFirstFieldAndCancelEmptiesBoth)
+{
+    int showings = 0;
+    h.host.modalScripts["NewPassDlg"] = [&](TForm& f) {
+        auto& d = static_cast<TNewPassDlg&>(f);
+        ++showings;
+        EXPECT_EQ(d.ActiveControl(), d.Password) << "showing " << showings;
+        d.Password->SetText("pindsvin");
+        d.Edit1->SetText("pindsvi");
+        if (showings == 1) {
+            d.FocusControl(d.Edit1);   // the player tabbed on, then cancelled
+            Application->Dispatch([&] { d.Get<TButton>("CancelBtn")->Click(); });
+            EXPECT_EQ(d.Password->Text(), "");
+            EXPECT_EQ(d.Edit1->Text(), "");
+        } else {
+            // OK clicked with the mouse takes the focus.
+            d.FocusControl(d.Get<TButton>("OKBtn"));
+            h.host.boxes.clear();
+            Application->Dispatch([&] { d.Get<TButton>("OKBtn")->Click(); });
+        }
+        if (d.ModalResult() == mrNone) d.SetModalResult(mrCancel);
+    };
+    for (int i = 0; i < 3; ++i)
+        OpenLock([](TPasswordDlg& d) {
+            d.SkiftLab->Click();
+            TypeAndOk(d, "tuskad");
+        });
+    EXPECT_EQ(showings, 3);
+    EXPECT_EQ(NewPassDlg->Edit1->Text(), "");
+}
+
 TEST_F(PasswordLock, ANewPasswordThatCannotBeWrittenKeepsTheOldFileWhole)
 {
     const auto before = dir.read("TAV.TAV");
