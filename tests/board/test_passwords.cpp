@@ -97,6 +97,28 @@ TEST(StoredPassword, AMalformedStoredFormNeverMatchesNorHangs)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
+// The count a stored value may carry is 1,000 to 2,000,000: one just past the bound
+// is no stored form, and is never stretched (a count of millions would take seconds).
+TEST(StoredPassword, ACountJustOutsideTheBoundsIsNoStoredForm)
+{
+    const AnsiString good = Quick("bolgu");
+    const std::string rest = good.substr(good.find('$', 14));   // $salt$digest
+    struct Case {
+        const char* count;
+        bool stored;
+    };
+    for (const Case& c : {Case{"999", false}, Case{"1000", true}, Case{"2000000", true}, Case{"2000001", false},
+                          Case{"9999999", false}}) {
+        const std::string v = std::string("PBKDF2-SHA256$") + c.count + rest;
+        EXPECT_EQ(IsStoredPassword(v), c.stored) << v;
+        if (c.stored) continue;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(PasswordMatches("bolgu", v)) << v;
+        EXPECT_FALSE(PasswordMatches(v, v)) << v;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << v;
+    }
+}
+
 TEST(StoredPassword, ACountOutsideTheAcceptedRangeIsRefusedWhenMaking)
 {
     EXPECT_THROW(MakeStoredPassword("x", 0), std::invalid_argument);
