@@ -188,6 +188,31 @@ TEST_F(FreshStart, AProgramDirectoryThatCannotBeWrittenIsReportedAndTheDefaultHo
     EXPECT_TRUE(PasswordMatches("bolgu", PasswordDlg->ExpectedPassword));
 }
 
+// The default password that a first start could not write holds for the whole run:
+// every showing of the lock, not only the one after the creation.
+TEST_F(FreshStart, ADefaultPasswordThatCouldNotBeWrittenHoldsForTheWholeRun)
+{
+    SetProgramDir(dir / "gone");
+    CreateBoardForms(*h.app);
+    h.host.modalScripts["Form2"] = [](TForm& f) { f.SetModalResult(mrCancel); };
+    for (const char* typed : {"bolgu", "bolgu", "ERROR", "bolgu"}) {
+        h.host.modals.clear();
+        h.host.modalScripts["PasswordDlg"] = [typed](TForm& f) {
+            auto& d = static_cast<TPasswordDlg&>(f);
+            d.Password->SetText(typed);
+            Application->Dispatch([&] { d.OKBtn->Click(); });
+        };
+        h.app->Dispatch([] { PasswordDlg->ShowModal(); });
+        std::vector<std::string> shown;
+        for (TForm* f : h.host.modals) shown.push_back(f->Name());
+        const std::vector<std::string> expected =
+            std::string(typed) == "bolgu" ? std::vector<std::string>{"PasswordDlg", "Form2"}
+                                          : std::vector<std::string>{"PasswordDlg"};
+        EXPECT_EQ(shown, expected) << typed;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "gone" / "TAV.TAV"));
+}
+
 TEST_F(PasswordLock, ModesTextsCancelAndTheSystemMenu)
 {
     // German texts; SkiftLab's mode ends with the next showing.
