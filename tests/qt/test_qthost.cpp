@@ -206,7 +206,7 @@ TEST_F(QtHostTest, FormIsDrawnAsDesigned)
 {
     TestForm* f = ShowTestForm();
     QImage img = window->grab().toImage();
-    img.save(QDir(QCoreApplication::applicationDirPath()).filePath("../qt_tests_form.png"));
+    KeepScreenshot(img, "qt_tests_form.png");
 
     EXPECT_EQ(img.size(), QSize(240, 140));
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Prøve"));
