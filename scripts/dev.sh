@@ -20,15 +20,17 @@ setup() {
 }
 
 # Runs the suite of a preset, then fails if the tests left anything in the
-# preset's bin folder that the build did not put there (a test writes only in
-# its own temporary folder; a player's first start must find no TAV.TAV or .ini).
+# preset's bin folder, or beside it in the build folder, that the build did not
+# put there (a test writes only in its own temporary folder; a player's first
+# start must find no TAV.TAV or .ini). CTest's own Testing folder is no test's.
 suite_leaves_bin_alone() {
-  local bin="build/$1/bin" before after
-  before=$(ls -A "$bin" | sort)
+  local build="build/$1" before after
+  listing() { { ls -A "$build/bin" | sed 's|^|bin/|'; ls -A "$build" | grep -vx 'Testing'; } | sort; }
+  before=$(listing)
   ctest --preset "$1"
-  after=$(ls -A "$bin" | sort)
+  after=$(listing)
   if [ "$before" != "$after" ]; then
-    echo "the tests changed what $bin holds:" >&2
+    echo "the tests changed what $build/bin or $build holds:" >&2
     diff <(echo "$before") <(echo "$after") >&2 || true
     exit 1
   fi
