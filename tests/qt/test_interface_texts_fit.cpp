@@ -10,6 +10,7 @@
 
 #include "board/Abouklav.h"
 #include "board/Klavr1.h"
+#include "board/Klavredi.h"
 #include "board/Newpass.h"
 #include "board/Pasklavr.h"
 #include "grid/Plinlist.h"
@@ -94,6 +95,24 @@ TEST(InterfaceTextsFit, EveryTextTheProgramsSetShowsWhole)
     };
     for (const Shown& s : shown)
         EXPECT_EQ(Misfit(FromLayout(s.form, s.control), ansi(s.text)), "") << s.form.name << " " << s.control << ": " << s.text;
+}
+
+// The design captions every form shows before (or without) an interface-text file.
+TEST(InterfaceTextsFit, EveryDesignCaptionOfBothGamesShowsWhole)
+{
+    TheQtHost();
+    int checked = 0;
+    for (const TFormLayout* form : {&Form1Layout, &Form2Layout, &AboutBoxLayout, &PasswordDlgLayout, &NewPassDlgLayout,
+                                    &grid::PlinteFormLayout, &grid::ListFormLayout, &grid::AboutBoxLayout}) {
+        for (const TControlLayout& c : form->controls) {
+            if (c.cls != "ToxButton" && c.cls != "TLMDLabel" && c.cls != "TLabel") continue;
+            if (c.caption.empty() || !c.visible) continue;
+            EXPECT_EQ(Misfit(FromLayout(*form, c.name), ansi(c.caption)), "")
+                << form->name << " " << c.name << ": " << c.caption;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 40);
 }
 
 // The letter-grid game's sections of the interface-text files.
