@@ -39,11 +39,6 @@ AnsiString Say(std::string_view english)
 
 }   // namespace
 
-AnsiString TMediaPlayer::Message(std::string_view english)
-{
-    return Say(english);
-}
-
 void TMediaPlayer::Open()
 {
     wait_ = false;   // the wait setting holds for the next command only

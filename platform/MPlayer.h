@@ -16,9 +16,9 @@ public:
     bool Wait() const { return wait_; }
     void SetWait(bool w) { wait_ = w; }
 
-    // The device's messages, in English. They are shown in the application's
+    // The device's messages, in English. They are raised in the application's
     // language (TApplication::Language), as the media system of a Windows of that
-    // language speaks: Message gives a message as it is shown now.
+    // language speaks.
     static constexpr const char* FileNotFoundMessage =
         "Cannot find the specified file. Make sure the path and filename are correct.";
     static constexpr const char* CannotPlayMessage =
@@ -27,7 +27,6 @@ public:
         "There is no wave output device installed on your system.";
     static constexpr const char* NotOpenMessage =
         "The specified device is not open or is not recognized by MCI.";
-    static AnsiString Message(std::string_view english);
 
     // Opens the device on FileName (a bare name is resolved in the current directory).
     // A missing file, or anything but a regular one, raises EMCIDeviceError with
