@@ -21,6 +21,14 @@ const TControlLayout kControls[] = {
     {.cls = "ToxButton", .name = "oxButton5", .bounds = {16, 180, 88, 30}, .caption = "JustSprog",
      .onClick = "oxButton5Click"},
 };
+
+// LangEd names the interface language; the platform's own dialogs and messages
+// (open dialogs, the media system) follow it.
+void SetInterfaceLanguageName(std::string_view name)
+{
+    Form1->LangEd->SetText(name);
+    if (Application) Application->SetLanguage(name);
+}
 }   // namespace
 
 // A 128 x 253 frame at (448, 106); the form is never shown.
@@ -97,12 +105,12 @@ void TForm3::ReadSettingsIni()
         ini.WriteString("Sprog", "Sprog", "English");
         ini.WriteString("Sprog", "Lists", "English");
         ini.WriteString("Kodeord", "Adgangskode", DefaultPassword());
-        Form1->LangEd->SetText(ini.ReadString("Sprog", "Sprog", "ERROR"));
+        SetInterfaceLanguageName(ini.ReadString("Sprog", "Sprog", "ERROR"));
         Form1->ListLangEd->SetText(ini.ReadString("Sprog", "Lists", "ERROR"));
         ShowMessage(" New INI-fil written. Check and perhaps change password.");
         return;
     }
-    Form1->LangEd->SetText(ini.ReadString("Sprog", "Sprog", "ERROR"));
+    SetInterfaceLanguageName(ini.ReadString("Sprog", "Sprog", "ERROR"));
     Form1->ListLangEd->SetText(ini.ReadString("Sprog", "Lists", "ERROR"));
 }
 
@@ -220,7 +228,7 @@ void ApplyTexts(const TInterfaceLanguage& lang)
     if (Form1->GameLanguageDanish) Form1->SprogKnap->SetCaption(ansi(lang.danishGame));
     if (Form1->GameLanguageGerman) Form1->SprogKnap->SetCaption(ansi(lang.germanGame));
     if (Form1->GameLanguageEnglish) Form1->SprogKnap->SetCaption(ansi(lang.englishGame));
-    Form1->LangEd->SetText(lang.name);
+    SetInterfaceLanguageName(lang.name);
 }
 
 }   // namespace

@@ -37,11 +37,13 @@ const TFormLayout NewPassDlgLayout = {
     .font = TFont{.Name = "MS Sans Serif", .Height = 11, .Bold = true},
     .controls = kControls,
     .onActivate = "FormActivate",
+    .onShow = "FormShow",
 };
 
 TNewPassDlg::TNewPassDlg(TComponent* owner) : TForm(owner)
 {
     SetGlobal(NewPassDlg);
+    Bind("FormShow", [this](TObject* s) { FormShow(s); });
     Bind("FormActivate", [this](TObject* s) { FormActivate(s); });
     Bind("OKBtnClick", [this](TObject* s) { OKBtnClick(s); });
     Bind("CancelBtnClick", [this](TObject* s) { CancelBtnClick(s); });
@@ -50,6 +52,14 @@ TNewPassDlg::TNewPassDlg(TComponent* owner) : TForm(owner)
     Label2 = Get<TLabel>("Label2");
     Password = Get<TEdit>("Password");
     Edit1 = Get<TEdit>("Edit1");
+}
+
+void TNewPassDlg::FormShow(TObject*)
+{
+    // Every showing starts in the first field, as the tab order says: a form keeps
+    // its last focused control between showings, and an OK clicked with the mouse
+    // would otherwise keep the focus, so that Enter sent two empty fields.
+    FocusControl(Password);
 }
 
 void TNewPassDlg::FormActivate(TObject*)

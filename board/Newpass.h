@@ -16,6 +16,7 @@ public:
     TEdit* Password;
     TEdit* Edit1;
 
+    void FormShow(TObject* sender);
     void FormActivate(TObject* sender);
     void OKBtnClick(TObject* sender);
     void CancelBtnClick(TObject* sender);

@@ -3,13 +3,13 @@
 
 #include "board/Passwords.h"
 
-const AnsiString& ChangePasswordCodeWord()
+const AnsiString& ShippedChangePasswordCodeWord()
 {
     static const AnsiString value = "PBKDF2-SHA256$600000$7b272dcbd8a43bd29a5c60117d43cccd$d977d8eff37b03706659a1ab239cf5fa632bd7c85f1ce503790da828e39ae7a6";
     return value;
 }
 
-const AnsiString& DefaultPassword()
+const AnsiString& ShippedDefaultPassword()
 {
     static const AnsiString value = "PBKDF2-SHA256$600000$e246133ff33a11713a54610b61188f9e$63ebfde36684cb65eeec67701d4ffcbc6cbf019c76cf71d0d95f99e390553297";
     return value;

@@ -123,9 +123,44 @@ AnsiString MakeStoredPassword(const AnsiString& password, unsigned long iteratio
     return s;
 }
 
+const AnsiString& ShippedChangePasswordCodeWord();   // board/PasswordSettings.cpp
+const AnsiString& ShippedDefaultPassword();
+
+namespace {
+
+std::optional<PasswordSettings>& SettingsInPlace()
+{
+    static std::optional<PasswordSettings> settings;
+    return settings;
+}
+
+}  // namespace
+
+PasswordSettings ShippedPasswordSettings()
+{
+    return {ShippedChangePasswordCodeWord(), ShippedDefaultPassword(), StoredPasswordIterations};
+}
+
+PasswordSettings UsePasswordSettings(std::optional<PasswordSettings> settings)
+{
+    PasswordSettings before = SettingsInPlace() ? *SettingsInPlace() : ShippedPasswordSettings();
+    SettingsInPlace() = std::move(settings);
+    return before;
+}
+
+const AnsiString& ChangePasswordCodeWord()
+{
+    return SettingsInPlace() ? SettingsInPlace()->changePasswordCodeWord : ShippedChangePasswordCodeWord();
+}
+
+const AnsiString& DefaultPassword()
+{
+    return SettingsInPlace() ? SettingsInPlace()->defaultPassword : ShippedDefaultPassword();
+}
+
 AnsiString MakeStoredPassword(const AnsiString& password)
 {
-    return MakeStoredPassword(password, StoredPasswordIterations);
+    return MakeStoredPassword(password, SettingsInPlace() ? SettingsInPlace()->iterations : StoredPasswordIterations);
 }
 
 bool IsStoredPassword(const AnsiString& value)

@@ -292,6 +292,8 @@ void TPlinteForm::SetUserLanguage(TLanguage language)
     UserLanguageDanish = language == TLanguage::Danish;
     UserLanguageEnglish = language == TLanguage::English;
     UserLanguageGerman = language == TLanguage::German;
+    // The platform's own dialogs (the pool list's open dialog) speak it too.
+    if (Application) Application->SetLanguage(LanguageName(language));
     switch (language) {
     case TLanguage::Danish:
         LevelButton->SetHint(ansi(

@@ -210,6 +210,8 @@ TApplication::TApplication() : TComponent(nullptr) {}
 
 TApplication::~TApplication()
 {
+    // The host goes back to the language it had before this application.
+    if (language_ != "English") Host().LanguageChanged("English");
     if (Application == this) Application = nullptr;
 }
 
@@ -255,6 +257,14 @@ int TApplication::Run()
     Dispatch([this] { mainForm_->Show(); });
     if (!terminated_) Host().RunMainLoop();
     return 0;
+}
+
+void TApplication::SetLanguage(std::string_view name)
+{
+    AnsiString language = name == "Danish" || name == "German" ? AnsiString(name) : AnsiString("English");
+    if (language == language_) return;
+    language_ = language;
+    Host().LanguageChanged(language_);
 }
 
 void TApplication::Terminate()

@@ -169,6 +169,13 @@ public:
     void MessageBox(std::string_view text, std::string_view caption, unsigned flags = MB_OK);
     void MessageBoxAt(std::string_view text, std::string_view caption, TPoint at, unsigned flags = MB_OK);
 
+    // The language the platform's own dialogs and the media system's messages speak,
+    // as a Windows installed in that language would: "Danish", "German", and English
+    // for any other name. The games set it to their interface language; the host is
+    // told of each change (THost::LanguageChanged).
+    const AnsiString& Language() const { return language_; }
+    void SetLanguage(std::string_view name);
+
     // The activation rule: a form's OnActivate runs when it becomes the active form
     // (first shown, or focus back from another modeless form). Modal forms and
     // message boxes do not change the active form, so closing them runs nothing.
@@ -186,6 +193,7 @@ private:
     TForm* activeForm_ = nullptr;
     std::vector<TForm*> forms_;
     bool terminated_ = false;
+    AnsiString language_ = "English";
 };
 
 // The one application object. Created by the program (or a test) before any form.

@@ -47,6 +47,9 @@ public:
     virtual void PlayWave(std::string_view riffBytes, bool wait) = 0;
     // Ends a wave still playing (the media player's Close).
     virtual void StopWave() {}
+    // The application's language changed (TApplication::SetLanguage): "Danish",
+    // "German" or "English". The host's own dialogs speak it from now on.
+    virtual void LanguageChanged(std::string_view) {}
     // There is a device to play sound on (the media player's open needs one).
     virtual bool HasWaveOutput() { return true; }
     // A named system sound, played without waiting.

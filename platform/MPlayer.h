@@ -16,13 +16,17 @@ public:
     bool Wait() const { return wait_; }
     void SetWait(bool w) { wait_ = w; }
 
-    // The device's messages.
+    // The device's messages, in English. They are raised in the application's
+    // language (TApplication::Language), as the media system of a Windows of that
+    // language speaks.
     static constexpr const char* FileNotFoundMessage =
         "Cannot find the specified file. Make sure the path and filename are correct.";
     static constexpr const char* CannotPlayMessage =
         "The specified file cannot be played on the specified MCI device.";
     static constexpr const char* NoDeviceMessage =
         "There is no wave output device installed on your system.";
+    static constexpr const char* NotOpenMessage =
+        "The specified device is not open or is not recognized by MCI.";
 
     // Opens the device on FileName (a bare name is resolved in the current directory).
     // A missing file, or anything but a regular one, raises EMCIDeviceError with

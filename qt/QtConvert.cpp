@@ -66,7 +66,9 @@ QString FontFamilyFor(std::string_view fontName)
         // The about box's display faces: similar free ones of the same width.
         {"Desdemona", "Liberation Sans Narrow"},
         {"Curlz MT", "Z003"},
-        {"Radius", "URW Gothic"},
+        // The greeting's face: a two-line greeting in a 32 px label needs a face of at
+        // most 16 px line spacing at 13 px, which URW Gothic (19 px) is not.
+        {"Radius", "Liberation Sans"},
     }};
     for (const auto& [from, to] : map)
         if (SameTextAZ(fontName, from)) return QString::fromLatin1(to);

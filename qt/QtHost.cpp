@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QStringDecoder>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTranslator>
 
 #include <algorithm>
 #include <map>
@@ -221,6 +224,23 @@ void QtHost::PlayWave(std::string_view riffBytes, bool wait)
 void QtHost::StopWave()
 {
     sound_->Stop();
+}
+
+void QtHost::LanguageChanged(std::string_view language)
+{
+    if (translator_) {
+        QCoreApplication::removeTranslator(translator_.get());
+        translator_.reset();
+    }
+    const QLocale locale(language == "Danish"   ? QLocale::Danish
+                         : language == "German" ? QLocale::German
+                                                : QLocale::English);
+    if (locale.language() == QLocale::English) return;
+    auto t = std::make_unique<QTranslator>();
+    if (t->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(t.get()))
+        translator_ = std::move(t);
 }
 
 bool QtHost::HasWaveOutput()

@@ -20,6 +20,7 @@ class QFileDialog;
 class QMenu;
 class QMessageBox;
 class QTextBrowser;
+class QTranslator;
 class QWidget;
 class QtSound;
 class TControl;
@@ -47,6 +48,10 @@ public:
     void PlayWave(std::string_view riffBytes, bool wait) override;
     void StopWave() override;
     bool HasWaveOutput() override;
+    // Loads Qt's own translations (qtbase_da, qtbase_de) for the language, so the
+    // standard dialogs speak it; English unloads them. A language whose file is not
+    // installed keeps Qt's English.
+    void LanguageChanged(std::string_view language) override;
     void PlaySystemSound(std::string_view name) override;
     void ShowHelp(std::string_view helpFile, int command, long data) override;
     TPoint FormScreenPos(const TForm& form) override;
@@ -74,5 +79,6 @@ private:
     std::unique_ptr<QtSound> sound_;
     std::vector<QPointer<FormWindow>> windows_;
     QPointer<QTextBrowser> help_;
+    std::unique_ptr<QTranslator> translator_;
     bool quitting_ = false;
 };

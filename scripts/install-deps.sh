@@ -15,8 +15,10 @@ packages=(
   libssl-dev
   # fonts the forms ask for: Arial, Times New Roman, MS Sans Serif stand-ins
   fonts-liberation fonts-dejavu-core
-  # the about boxes' display faces: Z003, URW Gothic
+  # the about boxes' display face: Z003
   fonts-urw-base35
+  # Qt's own translations: the standard dialogs in Danish and German
+  qt6-translations-l10n
   # the dictionaries the shipped word lists are built from
   wdanish wngerman wamerican wbritish
   # looking at the games as a player would: a virtual display, clicks, screenshots

@@ -20,6 +20,7 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "tests/support/HeadlessHost.h"
+#include "tests/support/QuickPasswords.h"
 #include "tests/support/TempDir.h"
 
 // The English test lists: a few words of each length.

@@ -82,3 +82,30 @@ TEST_F(BoardGame, AboutBoxPictureHeardOnceAndItsFailuresAreShown)
     EXPECT_TRUE(h.host.waves.empty());
     EXPECT_FALSE(AboutBox->MediaPlayer1->IsOpen());
 }
+
+// The media system's messages, the missing sound device's among them, speak the
+// interface language: the language saved at start-up, and each one chosen later.
+TEST_F(BoardGame, TheMediaPlayersMessagesFollowTheInterfaceLanguage)
+{
+    CopyShipped(dir, "karmapom.wav");
+    dir.write("vomklavr.ini", SettingsFile("Danish", "English"));
+    Start();
+    EXPECT_EQ(h.app->Language(), "Danish");
+    h.host.waveOutput = false;
+    auto message = [&] {
+        h.host.boxes.clear();
+        h.app->Dispatch([&] { AboutBox->ProgramIcon->Click(); });
+        return h.host.BoxTexts();
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(message(), (Texts{"Der er ingen enhed til afspilning af wave-lyd installeret på dit system."}));
+    h.app->Dispatch([&] { f1->Get<TMenuItem>("Tysk2")->Click(); });
+    EXPECT_EQ(h.app->Language(), "German");
+    EXPECT_EQ(message(), (Texts{"Auf Ihrem System ist kein Gerät für die Wave-Ausgabe installiert."}));
+    h.app->Dispatch([&] { f1->Get<TMenuItem>("Engelsk2")->Click(); });
+    EXPECT_EQ(message(), (Texts{TMediaPlayer::NoDeviceMessage}));
+    std::filesystem::remove(dir / "karmapom.wav");
+    h.app->Dispatch([&] { f1->Get<TMenuItem>("Dansk2")->Click(); });
+    EXPECT_EQ(message(),
+              (Texts{"Den angivne fil blev ikke fundet. Kontroller, at stien og filnavnet er korrekte."}));
+}

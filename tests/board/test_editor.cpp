@@ -77,6 +77,39 @@ TEST_F(Editor, OpeningCopiesTheListsShowsCountsBannerAndTextsAndDealsAnew)
     for (const auto& t : Tiles()) EXPECT_EQ(t.size(), 1u);
 }
 
+// The editor's ten captions in each language, as the shipped files give them.
+TEST_F(Editor, EachLanguageGivesTheTenCaptionsOfItsFile)
+{
+    struct Case {
+        const char* ui;
+        const char* texts[10];   // the window, LMDLabel1, GemKnap1..4, LukKnap, DanskKnap, EngKnap, TyskKnap
+    };
+    const Case cases[] = {
+        {"Danish",
+         {"Ordlister til MiniKlavrint", "VIGTIGT: SKRIV ALLE ORD MED STORE BOGSTAVER", "Gem", "Gem", "Gem", "Gem",
+          "L U K", "Dansk", "Engelsk", "TYSK"}},
+        {"English",
+         {"Word lists for MiniKlavrint", "IMPORTANT: WRITE EVERY WORD IN CAPITALS", "Save", "Save", "Save", "Save",
+          "C L O S E", "Danish", "English", "German"}},
+        {"German",
+         {"Wortlisten für MiniKlavrint", "WICHTIG: ALLE WÖRTER IN GROSSBUCHSTABEN", "Sichern", "Sichern", "Sichern",
+          "Sichern", "E N D E", "Dänisch", "Englisch", "Deutsch"}},
+    };
+    for (const Case& c : cases) {
+        f1->LangEd->SetText(c.ui);
+        std::vector<std::string> shown;
+        Open([&](TForm2& f) {
+            for (const TControl* t : {static_cast<const TControl*>(&f), static_cast<const TControl*>(f.LMDLabel1),
+                                      static_cast<const TControl*>(f.GemKnap(1)), static_cast<const TControl*>(f.GemKnap(2)),
+                                      static_cast<const TControl*>(f.GemKnap(3)), static_cast<const TControl*>(f.GemKnap(4)),
+                                      static_cast<const TControl*>(f.LukKnap), static_cast<const TControl*>(f.DanskKnap),
+                                      static_cast<const TControl*>(f.EngKnap), static_cast<const TControl*>(f.TyskKnap)})
+                shown.push_back(utf8(t->Caption()));
+        });
+        EXPECT_EQ(shown, std::vector<std::string>(std::begin(c.texts), std::end(c.texts))) << c.ui;
+    }
+}
+
 TEST_F(Editor, CountAndBannerByLanguage)
 {
     struct Case {

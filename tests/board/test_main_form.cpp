@@ -1,6 +1,8 @@
 // The board game's start-up, main window and the handlers of its buttons and tiles.
 
 #include <map>
+#include <span>
+#include <string>
 
 #include "platform/IniFiles.h"
 #include "platform/MPlayer.h"
@@ -309,14 +311,62 @@ TEST_F(BoardGame, DuringADealTheTilesStayEmptyAndTakeTheLettersWhenComplete)
 }
 
 namespace {
-// Expected weights of each table, as the letters' shares of the indices.
+// The letter tables of the game: each letter with its weight (its number of
+// indices), in index order from 0.
+struct Run {
+    const char* letter;   // UTF-8
+    int weight;
+};
+const Run kDanishRuns[] = {{"A", 10}, {"B", 3}, {"C", 1}, {"D", 3},  {"E", 11}, {"F", 3}, {"G", 3}, {"H", 3},
+                           {"I", 11}, {"J", 2}, {"K", 3}, {"L", 3},  {"M", 3},  {"N", 3}, {"O", 9}, {"P", 3},
+                           {"Q", 1},  {"R", 3}, {"S", 3}, {"T", 3},  {"U", 10}, {"V", 3}, {"W", 1}, {"X", 1},
+                           {"Y", 9},  {"Z", 1}, {"Æ", 7}, {"Ø", 12}, {"Å", 8}};
+const Run kEnglishRuns[] = {{"A", 10}, {"B", 3}, {"C", 2}, {"D", 3}, {"E", 10}, {"F", 3}, {"G", 3},
+                            {"H", 3},  {"I", 11}, {"J", 2}, {"K", 3}, {"L", 3},  {"M", 3}, {"N", 3},
+                            {"O", 9},  {"P", 3}, {"Q", 1}, {"R", 3}, {"S", 3},  {"T", 3}, {"U", 10},
+                            {"V", 3},  {"W", 6}, {"X", 1}, {"Y", 4}, {"Z", 1}};
+const Run kGermanRuns[] = {{"A", 10}, {"B", 3}, {"C", 1}, {"D", 3}, {"E", 11}, {"F", 3}, {"G", 3}, {"H", 3},
+                           {"I", 11}, {"J", 2}, {"K", 3}, {"L", 3}, {"M", 3},  {"N", 3}, {"O", 9}, {"P", 3},
+                           {"Q", 1},  {"R", 3}, {"S", 3}, {"T", 3}, {"U", 10}, {"V", 3}, {"W", 1}, {"X", 1},
+                           {"Y", 6},  {"Z", 6}, {"Ä", 7}, {"Ö", 7}, {"Ü", 7},  {"ß", 4}};
+
+std::span<const Run> Runs(TGameLanguage lang)
+{
+    switch (lang) {
+    case TGameLanguage::Danish: return kDanishRuns;
+    case TGameLanguage::German: return kGermanRuns;
+    default: return kEnglishRuns;
+    }
+}
+
+// The whole table, index by index (code page 1252 letters).
+std::string DesignTable(TGameLanguage lang)
+{
+    std::string t;
+    for (const Run& r : Runs(lang)) t.append(static_cast<std::size_t>(r.weight), ansi(r.letter).at(0));
+    return t;
+}
+
+// Expected weights of each table.
 std::map<char, int> Weights(TGameLanguage lang)
 {
     std::map<char, int> w;
-    for (char c : LetterTable(lang)) ++w[c];
+    for (const Run& r : Runs(lang)) w[ansi(r.letter).at(0)] += r.weight;
     return w;
 }
 }   // namespace
+
+TEST(LetterTables, EveryIndexDealsTheLetterOfItsLanguagesTable)
+{
+    for (TGameLanguage lang : {TGameLanguage::Danish, TGameLanguage::English, TGameLanguage::German}) {
+        const std::span<const char> table = LetterTable(lang);
+        EXPECT_EQ(utf8(std::string(table.begin(), table.end())), utf8(DesignTable(lang)))
+            << "language " << static_cast<int>(lang);
+    }
+    EXPECT_EQ(DesignTable(TGameLanguage::Danish).size(), 136u);
+    EXPECT_EQ(DesignTable(TGameLanguage::English).size(), 109u);
+    EXPECT_EQ(DesignTable(TGameLanguage::German).size(), 136u);
+}
 
 TEST(LetterTables, SizesAndLettersOfEachLanguage)
 {
@@ -415,6 +465,13 @@ TEST(BoardForms, NoFormVariableOutlivesItsForm)
     TempDir dir;
     WriteEnglishLists(dir);
     CurrentDirScope cwd(dir.path());
+    // The password dialog's creation writes TAV.TAV: into the test's own folder.
+    const auto programDir = ProgramDir();
+    SetProgramDir(dir.path());
+    struct Restore {
+        std::filesystem::path dir;
+        ~Restore() { SetProgramDir(dir); }
+    } restore{programDir};
     {
         HeadlessApp h;
         h.app->CreateForm<TForm1>();

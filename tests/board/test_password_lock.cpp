@@ -227,6 +227,31 @@ TEST_F(FreshStart, AProgramDirectoryThatCannotBeWrittenIsReportedAndTheDefaultHo
     EXPECT_TRUE(PasswordMatches("bolgu", PasswordDlg->ExpectedPassword));
 }
 
+// The default password that a first start could not write holds for the whole run:
+// every showing of the lock, not only the one after the creation.
+TEST_F(FreshStart, ADefaultPasswordThatCouldNotBeWrittenHoldsForTheWholeRun)
+{
+    SetProgramDir(dir / "gone");
+    CreateBoardForms(*h.app);
+    h.host.modalScripts["Form2"] = [](TForm& f) { f.SetModalResult(mrCancel); };
+    for (const char* typed : {"bolgu", "bolgu", "ERROR", "bolgu"}) {
+        h.host.modals.clear();
+        h.host.modalScripts["PasswordDlg"] = [typed](TForm& f) {
+            auto& d = static_cast<TPasswordDlg&>(f);
+            d.Password->SetText(typed);
+            Application->Dispatch([&] { d.OKBtn->Click(); });
+        };
+        h.app->Dispatch([] { PasswordDlg->ShowModal(); });
+        std::vector<std::string> shown;
+        for (TForm* f : h.host.modals) shown.push_back(f->Name());
+        const std::vector<std::string> expected =
+            std::string(typed) == "bolgu" ? std::vector<std::string>{"PasswordDlg", "Form2"}
+                                          : std::vector<std::string>{"PasswordDlg"};
+        EXPECT_EQ(shown, expected) << typed;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "gone" / "TAV.TAV"));
+}
+
 TEST_F(PasswordLock, ModesTextsCancelAndTheSystemMenu)
 {
     // German texts; SkiftLab's mode ends with the next showing.
@@ -317,6 +342,39 @@ TEST_F(PasswordLock, ANewPasswordIsStoredAndTakesEffectAtTheNextShowing)
         OpenLock([&](TPasswordDlg& d) { TypeAndOk(d, c.first); });
         EXPECT_EQ(Modals(), (std::vector<std::string>{"PasswordDlg", "Form2"})) << c.what;
     }
+}
+
+// Each showing of the new-password dialog starts in its first field, wherever the
+// focus was left; Cancel empties both fields.
+TEST_F(PasswordLock, TheNewPasswordDialogStartsInItsFirstFieldAndCancelEmptiesBoth)
+{
+    int showings = 0;
+    h.host.modalScripts["NewPassDlg"] = [&](TForm& f) {
+        auto& d = static_cast<TNewPassDlg&>(f);
+        ++showings;
+        EXPECT_EQ(d.ActiveControl(), d.Password) << "showing " << showings;
+        d.Password->SetText("pindsvin");
+        d.Edit1->SetText("pindsvi");
+        if (showings == 1) {
+            d.FocusControl(d.Edit1);   // the player tabbed on, then cancelled
+            Application->Dispatch([&] { d.Get<TButton>("CancelBtn")->Click(); });
+            EXPECT_EQ(d.Password->Text(), "");
+            EXPECT_EQ(d.Edit1->Text(), "");
+        } else {
+            // OK clicked with the mouse takes the focus.
+            d.FocusControl(d.Get<TButton>("OKBtn"));
+            h.host.boxes.clear();
+            Application->Dispatch([&] { d.Get<TButton>("OKBtn")->Click(); });
+        }
+        if (d.ModalResult() == mrNone) d.SetModalResult(mrCancel);
+    };
+    for (int i = 0; i < 3; ++i)
+        OpenLock([](TPasswordDlg& d) {
+            d.SkiftLab->Click();
+            TypeAndOk(d, "tuskad");
+        });
+    EXPECT_EQ(showings, 3);
+    EXPECT_EQ(NewPassDlg->Edit1->Text(), "");
 }
 
 TEST_F(PasswordLock, ANewPasswordThatCannotBeWrittenKeepsTheOldFileWhole)

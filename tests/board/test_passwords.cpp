@@ -10,6 +10,7 @@
 
 #include "board/Passwords.h"
 #include "platform/Text.h"
+#include "tests/support/QuickPasswords.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ AnsiString Quick(const AnsiString& password) { return MakeStoredPassword(passwor
 
 TEST(StoredPassword, IsOnePrintableIniLineOfAtMost255Characters)
 {
-    AnsiString v = MakeStoredPassword("bolgu");
+    AnsiString v = MakeStoredPassword("bolgu", StoredPasswordIterations);
     EXPECT_TRUE(IsStoredPassword(v));
     EXPECT_LE(v.size(), 255u);
     for (char c : v) {
@@ -96,6 +97,28 @@ TEST(StoredPassword, AMalformedStoredFormNeverMatchesNorHangs)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
+// The count a stored value may carry is 1,000 to 2,000,000: one just past the bound
+// is no stored form, and is never stretched (a count of millions would take seconds).
+TEST(StoredPassword, ACountJustOutsideTheBoundsIsNoStoredForm)
+{
+    const AnsiString good = Quick("bolgu");
+    const std::string rest = good.substr(good.find('$', 14));   // $salt$digest
+    struct Case {
+        const char* count;
+        bool stored;
+    };
+    for (const Case& c : {Case{"999", false}, Case{"1000", true}, Case{"2000000", true}, Case{"2000001", false},
+                          Case{"9999999", false}}) {
+        const std::string v = std::string("PBKDF2-SHA256$") + c.count + rest;
+        EXPECT_EQ(IsStoredPassword(v), c.stored) << v;
+        if (c.stored) continue;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(PasswordMatches("bolgu", v)) << v;
+        EXPECT_FALSE(PasswordMatches(v, v)) << v;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << v;
+    }
+}
+
 TEST(StoredPassword, ACountOutsideTheAcceptedRangeIsRefusedWhenMaking)
 {
     EXPECT_THROW(MakeStoredPassword("x", 0), std::invalid_argument);
@@ -104,12 +127,37 @@ TEST(StoredPassword, ACountOutsideTheAcceptedRangeIsRefusedWhenMaking)
 
 TEST(PasswordSettings, AreSuppliedInStoredFormAndOpenWithTheirWords)
 {
-    ASSERT_TRUE(IsStoredPassword(DefaultPassword()));
-    ASSERT_TRUE(IsStoredPassword(ChangePasswordCodeWord()));
-    EXPECT_TRUE(PasswordMatches("bolgu", DefaultPassword()));
-    EXPECT_TRUE(PasswordMatches("tuskad", ChangePasswordCodeWord()));
-    EXPECT_FALSE(PasswordMatches("tuskad", DefaultPassword()));
-    EXPECT_FALSE(PasswordMatches("BOLGU", DefaultPassword()));
+    // The settings the programs run with: those in force before the suite put its
+    // quick ones in place.
+    const PasswordSettings shipped = quick_passwords::SettingsBefore;
+    EXPECT_EQ(shipped.changePasswordCodeWord, ShippedPasswordSettings().changePasswordCodeWord);
+    EXPECT_EQ(shipped.defaultPassword, ShippedPasswordSettings().defaultPassword);
+    EXPECT_EQ(shipped.iterations, 600000u);
+    const AnsiString count = "$" + std::to_string(StoredPasswordIterations) + "$";
+    EXPECT_NE(shipped.defaultPassword.find(count), AnsiString::npos) << shipped.defaultPassword;
+    EXPECT_NE(shipped.changePasswordCodeWord.find(count), AnsiString::npos) << shipped.changePasswordCodeWord;
+    ASSERT_TRUE(IsStoredPassword(shipped.defaultPassword));
+    ASSERT_TRUE(IsStoredPassword(shipped.changePasswordCodeWord));
+    EXPECT_TRUE(PasswordMatches("bolgu", shipped.defaultPassword));
+    EXPECT_TRUE(PasswordMatches("tuskad", shipped.changePasswordCodeWord));
+    EXPECT_FALSE(PasswordMatches("tuskad", shipped.defaultPassword));
+    EXPECT_FALSE(PasswordMatches("BOLGU", shipped.defaultPassword));
+}
+
+TEST(PasswordSettings, TheSettingsInForceAreWhatTheProgramsUseAndWrite)
+{
+    // While other settings are in force, the two words and new stored forms follow them.
+    const PasswordSettings mine{MakeStoredPassword("kode", 1000), MakeStoredPassword("start", 1000), 1500};
+    const PasswordSettings before = UsePasswordSettings(mine);
+    EXPECT_EQ(ChangePasswordCodeWord(), mine.changePasswordCodeWord);
+    EXPECT_EQ(DefaultPassword(), mine.defaultPassword);
+    EXPECT_NE(MakeStoredPassword("x").find("$1500$"), AnsiString::npos);
+    // nullopt: the shipped ones again.
+    EXPECT_EQ(UsePasswordSettings(std::nullopt).defaultPassword, mine.defaultPassword);
+    EXPECT_EQ(DefaultPassword(), ShippedPasswordSettings().defaultPassword);
+    EXPECT_EQ(ChangePasswordCodeWord(), ShippedPasswordSettings().changePasswordCodeWord);
+    UsePasswordSettings(before);
+    EXPECT_EQ(DefaultPassword(), before.defaultPassword);
 }
 
 // Neither word may be written in clear into what ships: the sources of the programs,

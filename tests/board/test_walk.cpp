@@ -46,7 +46,9 @@ std::string OddContent(std::mt19937& rng)
 bool KnownError(const std::string& text)
 {
     for (const char* p : {"Cannot open file ", "Text greater than 32K", "Cannot create file ", "Unable to write to ",
-                          "Unable to insert a line", "Cannot find the specified file."})
+                          "Unable to insert a line", "Cannot find the specified file.",
+                          // the same message of the media system in Danish and German
+                          "Den angivne fil blev ikke fundet.", "Die angegebene Datei wurde nicht gefunden."})
         if (text.rfind(p, 0) == 0) return true;
     return false;
 }

@@ -224,3 +224,18 @@ TEST_F(Languages, TheShippedTextFilesGiveEveryControlItsText)
             EXPECT_NE(ListForm->Get<TButton>("oxButton" + IntToStr(n))->Caption(), "oxButton" + IntToStr(n));
     }
 }
+
+// The platform's own dialogs (the pool list's open dialog) speak the interface
+// language: the saved one at start-up and each one chosen from the menu.
+TEST_F(Languages, ThePlatformSpeaksTheInterfaceLanguage)
+{
+    Settings("German", "English");
+    Start();
+    EXPECT_EQ(h.app->Language(), "German");
+    f->Get<TMenuItem>("Dansk1")->Click();
+    EXPECT_EQ(h.app->Language(), "Danish");
+    f->Get<TMenuItem>("English1")->Click();
+    EXPECT_EQ(h.app->Language(), "English");
+    f->Get<TMenuItem>("Deutsch1")->Click();
+    EXPECT_EQ(h.app->Language(), "German");
+}

@@ -86,6 +86,24 @@ TEST(Files, ResolvePrefersTheExactSpelling)
     EXPECT_EQ(ResolveFileName("DeUtScH.iNi", dir.path()), some);
 }
 
+// Without the exact spelling, of two others the first in byte order: capitals first.
+TEST(Files, OfTwoOtherSpellingsTheFirstInByteOrderIsTaken)
+{
+    struct Case {
+        const char* files[2];
+        const char* asked;
+        const char* taken;
+    };
+    for (const Case& c : {Case{{"Deutsch.ini", "DEUTSCH.INI"}, "deutsch.ini", "DEUTSCH.INI"},
+                          Case{{"DEUTSCH.INI", "Deutsch.ini"}, "deutsch.ini", "DEUTSCH.INI"},
+                          Case{{"deutsch.ini", "Deutsch.ini"}, "DEUTSCH.INI", "Deutsch.ini"},
+                          Case{{"plint.ini", "PLINT.INI"}, "Plint.ini", "PLINT.INI"}}) {
+        TempDir dir;
+        for (const char* f : c.files) dir.write(f, f);
+        EXPECT_EQ(ResolveFileName(c.asked, dir.path()), dir / c.taken) << c.asked;
+    }
+}
+
 TEST(Files, ResolveKeepsAMissingNameAsWritten)
 {
     TempDir dir;

@@ -90,6 +90,26 @@ TEST(Wave, ReadsTheShippedSounds)
     }
 }
 
+// A chunk of odd length is followed by a pad byte that its length does not count:
+// the chunks after it (here the format and the samples) are found past the pad.
+TEST(Wave, AnOddLengthChunkBeforeTheFormatIsSkippedWithItsPadByte)
+{
+    const std::string samples(99, '\x80');
+    const std::string plain = Wave(11025, 1, 8, samples);
+    std::string list = "LIST";
+    PutU32(list, 5);
+    list += "INFOx";
+    list.push_back('\0');   // the pad
+    std::string f = plain.substr(0, 12) + list + plain.substr(12);
+    f = WithU32(f, 4, static_cast<std::uint32_t>(f.size() - 8));
+    const auto w = ParseWave(f);
+    ASSERT_TRUE(w.has_value());
+    EXPECT_EQ(w->sampleRate, 11025);
+    EXPECT_EQ(w->channels, 1);
+    EXPECT_EQ(w->bitsPerSample, 8);
+    EXPECT_EQ(w->samples, samples);
+}
+
 TEST(Wave, RefusesWhatIsNoPlayableWave)
 {
     const std::string good = Wave(11025, 1, 8, std::string(100, '\x80'));

@@ -2,6 +2,8 @@
 // The one Qt host of the Qt tests, on the offscreen platform unless another is set.
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QImage>
 #include <QEvent>
 #include <QtGlobal>
 
@@ -11,6 +13,15 @@
 #include "platform/Forms.h"
 #include "platform/Random.h"
 #include "qt/QtHost.h"
+#include "tests/support/QuickPasswords.h"
+
+// Saves a test's screenshot as `name` in the folder that VOMBEL_SCREENSHOT_DIR names;
+// without it nothing is written (a test writes only in its own temporary folder).
+inline void KeepScreenshot(const QImage& img, const char* name)
+{
+    const QString dir = qEnvironmentVariable("VOMBEL_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) img.save(QDir(dir).filePath(QString::fromLatin1(name)));
+}
 
 inline QtHost& TheQtHost()
 {

@@ -1,6 +1,7 @@
 // The password lock and the word-list editor in real windows: the password typed
 // shows only stars, the editor opens on the lists with their counts, the memos
 // measure their rows, and a dialog's window activated after it closed restarts nothing.
+// The new-password dialog takes typing in its first field at every showing.
 // The lock's code-word label and the editor's banner, notice and save buttons are
 // drawn in their designed bevel and lettering colours.
 
@@ -211,4 +212,56 @@ TEST(BoardEditorWindow, ThePasswordOpensTheEditorOnTheWholeLists)
     QApplication::sendEvent(host.WindowOf(*f1), &activate);
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(f1->Brik(i)->Caption(), tiles[i - 1]);
     EXPECT_EQ(app->ActiveForm(), f1);
+}
+
+// The new-password dialog in a real window: after OK was clicked with the mouse, the
+// next showing has the focus in the first field, so what the player types goes there.
+TEST(BoardEditorWindow, TheNewPasswordDialogTakesTypingInItsFirstFieldAtEachShowing)
+{
+    QtHost& host = TheQtHost();
+    SetHost(&host);
+    TempDir dir;
+    CurrentDirScope cwd(dir.path());
+    for (const char* name : {"2letters.wdl", "3letters.wdl", "4letters.wdl", "5letters.wdl"}) dir.write(name, "");
+    dir.write("vomklavr.ini", "[Sprog]\r\nSprog=English\r\nLists=English\r\n");
+    dir.write("TAV.TAV", "[Kodeord]\r\nAdgangskode=" + MakeStoredPassword("bolgu", 1000) + "\r\n");
+    QtProgramScope program(dir.path());
+    TApplication* app = program.app;
+    std::vector<QString> boxes;
+    host.onMessageBox = [&](QMessageBox& b) {
+        boxes.push_back(b.text());
+        b.accept();
+    };
+    app->CreateForm<TForm1>();
+    app->CreateForm<TForm2>();
+    app->CreateForm<TForm3>();
+    app->CreateForm<TAboutBox>();
+    app->CreateForm<TPasswordDlg>();
+    app->CreateForm<TNewPassDlg>();
+    Form1->LangEd->SetText("English");
+
+    std::vector<std::string> typedInto;   // the field that took the typing, by showing
+    for (int showing = 0; showing < 2; ++showing) {
+        Steps step;
+        bool done = false;
+        step.Every([&] {
+            QWidget* w = host.WindowOf(*NewPassDlg);
+            if (done || !w || !w->isVisible() || !QTest::qWaitForWindowActive(w)) return false;
+            QWidget* focused = QApplication::focusWidget();
+            QWidget* password = QtHost::WidgetOf(*NewPassDlg->Password);
+            QWidget* ok = QtHost::WidgetOf(*NewPassDlg->Get<TButton>("OKBtn"));
+            if (focused) QTest::keyClicks(focused, "abc");
+            typedInto.push_back(focused == password ? "Password" : focused == ok ? "OK" : "elsewhere");
+            done = true;
+            // OK clicked with the mouse: two different texts, the mismatch message.
+            QTimer::singleShot(0, ok, [ok] { QTest::mouseClick(ok, Qt::LeftButton, {}, QPoint(10, 10)); });
+            return true;
+        });
+        NewPassDlg->ShowModal();
+    }
+    EXPECT_EQ(typedInto, (std::vector<std::string>{"Password", "Password"}));
+    // The mismatch message each time ("abc" against nothing); never the two messages
+    // of two empty fields, which would have removed the password.
+    EXPECT_EQ(boxes, (std::vector<QString>(2, QStringLiteral(" Make sure you type the exact same password twice. NB. CaseSensitive"))));
+    EXPECT_EQ(NewPassDlg->Password->Text(), "");
 }

@@ -1,5 +1,5 @@
 // The board game's main window as a player sees it, drawn by the Qt host under the
-// offscreen platform. Leaves a screenshot, vomklavr_window.png, in the build folder.
+// offscreen platform. Keeps a screenshot, vomklavr_window.png, where VOMBEL_SCREENSHOT_DIR says.
 
 #include <gtest/gtest.h>
 
@@ -89,7 +89,7 @@ TEST(BoardWindow, MainWindowIsDrawnAsDesignedAndAnswersClicks)
     }
 
     QImage img = window->grab().toImage();
-    img.save(QDir(QCoreApplication::applicationDirPath()).filePath("../vomklavr_window.png"));
+    KeepScreenshot(img, "vomklavr_window.png");
     EXPECT_EQ(img.size(), QSize(633, 369));
     EXPECT_FALSE(window->minimumSize() != window->maximumSize());   // cannot be resized
 

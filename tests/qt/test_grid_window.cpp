@@ -1,6 +1,6 @@
 // The letter-grid game's windows under the Qt host: every shipped caption fits
 // its control, and the main window is drawn as designed and plays a round.
-// Leaves a screenshot, plinte16_window.png, in the build folder.
+// Keeps a screenshot, plinte16_window.png, where VOMBEL_SCREENSHOT_DIR says.
 
 #include <gtest/gtest.h>
 
@@ -161,7 +161,7 @@ TEST(GridWindow, TheMainWindowIsDrawnAsDesignedAndPlaysARound)
     EXPECT_FALSE(f->SamlEdit->ReadOnly());
     EXPECT_EQ(f->ActiveControl(), f->SamlEdit);
     img = window->grab().toImage();
-    img.save(QDir(QCoreApplication::applicationDirPath()).filePath("../plinte16_window.png"));
+    KeepScreenshot(img, "plinte16_window.png");
 
     // The word typed and Enter: approved, two points.
     QWidget* field = QtHost::WidgetOf(*f->SamlEdit);

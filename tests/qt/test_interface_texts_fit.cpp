@@ -8,7 +8,14 @@
 
 #include <filesystem>
 
+#include "board/Abouklav.h"
 #include "board/Klavr1.h"
+#include "board/Klavredi.h"
+#include "board/Newpass.h"
+#include "board/Pasklavr.h"
+#include "grid/Plinlist.h"
+#include "grid/Plinte1.h"
+#include "grid/omplint.h"
 #include "platform/Files.h"
 #include "platform/IniFiles.h"
 #include "platform/Layout.h"
@@ -41,7 +48,99 @@ std::filesystem::path Shipped(const char* name)
     return std::filesystem::path(VOMBEL_SOURCE_DIR) / "data" / name;
 }
 
+// A captioned control of a form layout as the measure sees it.
+Box FromLayout(const TFormLayout& form, std::string_view name)
+{
+    for (const TControlLayout& c : form.controls)
+        if (c.name == name)
+            return {std::string(name), c.cls == "ToxButton", c.bounds, c.font.value_or(form.font), c.look};
+    ADD_FAILURE() << form.name << " has no " << name;
+    return {};
+}
+
+struct Shown {
+    const TFormLayout& form;
+    const char* control;
+    const char* text;   // UTF-8
+};
+
 }   // namespace
+
+// The texts the programs set themselves: the about box's greetings (and its design
+// captions), the password dialogs' prompts, in every language.
+TEST(InterfaceTextsFit, EveryTextTheProgramsSetShowsWhole)
+{
+    TheQtHost();
+    const Shown shown[] = {
+        {AboutBoxLayout, "ProductName", "Vombels MINIKLAVRINT"},
+        {AboutBoxLayout, "Version", "Version  1 .3"},
+        {AboutBoxLayout, "Company", "VOMBELKIRA"},
+        {AboutBoxLayout, "Comments", " Velkommen til Vombels MiniKlavrint. God fornøjelse!"},
+        {AboutBoxLayout, "Comments", " Dette er Vombelkiras ottende program. God fornøjelse Børn og alle I andre."},
+        {AboutBoxLayout, "Comments", " This is Vombelkira's eighth program. Have fun Kids and all you others."},
+        {AboutBoxLayout, "Comments", " Dies ist das achte Programm von Vombelkira. Viel Spass Kinder und alle Ihr Andere."},
+        {PasswordDlgLayout, "Label1", " Skriv AdgangsKode"},
+        {PasswordDlgLayout, "Label1", " Enter Passworde"},
+        {PasswordDlgLayout, "Label1", " Schreib Passwort"},
+        {PasswordDlgLayout, "SkiftLab", " Skift Kodeord "},
+        {PasswordDlgLayout, "SkiftLab", " Change Password "},
+        {PasswordDlgLayout, "SkiftLab", " Passwort ändern"},
+        {NewPassDlgLayout, "Label1", "Indtast Ønsket Kodeord"},
+        {NewPassDlgLayout, "Label1", "Enter New Password"},
+        {NewPassDlgLayout, "Label1", "Neues Passwort einfügen"},
+        {NewPassDlgLayout, "Label2", "Bekræft Nyt Kodeord"},
+        {NewPassDlgLayout, "Label2", "Confirm New Password"},
+        {NewPassDlgLayout, "Label2", "Neues Passwort bestätigen"},
+        {grid::AboutBoxLayout, "ProductName", "Vombels  GLOBSTERNAP"},
+    };
+    for (const Shown& s : shown)
+        EXPECT_EQ(Misfit(FromLayout(s.form, s.control), ansi(s.text)), "") << s.form.name << " " << s.control << ": " << s.text;
+}
+
+// The design captions every form shows before (or without) an interface-text file.
+TEST(InterfaceTextsFit, EveryDesignCaptionOfBothGamesShowsWhole)
+{
+    TheQtHost();
+    int checked = 0;
+    for (const TFormLayout* form : {&Form1Layout, &Form2Layout, &AboutBoxLayout, &PasswordDlgLayout, &NewPassDlgLayout,
+                                    &grid::PlinteFormLayout, &grid::ListFormLayout, &grid::AboutBoxLayout}) {
+        for (const TControlLayout& c : form->controls) {
+            if (c.cls != "ToxButton" && c.cls != "TLMDLabel" && c.cls != "TLabel") continue;
+            if (c.caption.empty() || !c.visible) continue;
+            EXPECT_EQ(Misfit(FromLayout(*form, c.name), ansi(c.caption)), "")
+                << form->name << " " << c.name << ": " << c.caption;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 40);
+}
+
+// The letter-grid game's sections of the interface-text files.
+TEST(InterfaceTextsFit, EveryCaptionOfTheLetterGridGameFitsItsControl)
+{
+    TheQtHost();
+    struct Section {
+        const char* name;
+        const TFormLayout& form;
+    };
+    int checked = 0;
+    for (const char* file : {"dansk.ini", "English.ini", "deutsch.ini"}) {
+        TIniFile ini(PathToAnsi(Shipped(file)));
+        for (const Section& sec : {Section{"PlinteForm", grid::PlinteFormLayout}, Section{"ListForm", grid::ListFormLayout},
+                                   Section{"AboutBox", grid::AboutBoxLayout}}) {
+            for (const TControlLayout& c : sec.form.controls) {
+                if (c.cls != "ToxButton" && c.cls != "TLMDLabel" && c.cls != "TLabel") continue;
+                const AnsiString key = AnsiString(c.name) + "Caption";
+                const AnsiString text = ini.ReadString(sec.name, key, "ERROR");
+                if (text == "ERROR") continue;   // a control the file gives no caption
+                EXPECT_EQ(Misfit(FromLayout(sec.form, c.name), text), "") << file << " " << sec.name << " " << key
+                                                                           << ": " << utf8(text);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_EQ(checked, 3 * (15 + 7 + 1));   // the captions of each file's three sections
+}
 
 TEST(InterfaceTextsFit, EveryCaptionOfTheMainFormFitsItsControl)
 {

@@ -6,7 +6,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QInputMethodEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QDir>
 #include <QFontInfo>
 #include <QImage>
@@ -26,6 +30,7 @@
 
 #include <sys/stat.h>
 
+#include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Forms.h"
 #include "platform/Layout.h"
@@ -204,7 +209,7 @@ TEST_F(QtHostTest, FormIsDrawnAsDesigned)
 {
     TestForm* f = ShowTestForm();
     QImage img = window->grab().toImage();
-    img.save(QDir(QCoreApplication::applicationDirPath()).filePath("../qt_tests_form.png"));
+    KeepScreenshot(img, "qt_tests_form.png");
 
     EXPECT_EQ(img.size(), QSize(240, 140));
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Prøve"));
@@ -743,3 +748,45 @@ TEST(QtConvert, OpenDialogFiltersBecomeQtFilters)
 }
 
 }   // namespace
+
+// The standard dialogs speak the application's language: Qt's own translations
+// are loaded when it changes, and unloaded for English.
+TEST_F(QtHostTest, TheOpenDialogSpeaksTheApplicationsLanguage)
+{
+    struct Seen {
+        QString cancel, lookIn;
+    };
+    auto open = [this] {
+        Seen seen;
+        host->onFileDialog = [&seen](QFileDialog& dlg) {
+            if (auto* buttons = dlg.findChild<QDialogButtonBox*>())
+                if (auto* b = buttons->button(QDialogButtonBox::Cancel)) seen.cancel = b->text();
+            if (auto* l = dlg.findChild<QLabel*>(QStringLiteral("lookInLabel"))) seen.lookIn = l->text();
+            dlg.reject();
+        };
+        TOpenDialog d(nullptr);
+        d.Filter = "PlinteLister|*.plf|AlleFiler|*.*";
+        EXPECT_EQ(host->OpenFileDialog(d), std::nullopt);
+        return seen;
+    };
+    Seen english = open();
+    EXPECT_EQ(english.cancel.remove(QLatin1Char('&')), QStringLiteral("Cancel"));
+    EXPECT_EQ(english.lookIn, QStringLiteral("Look in:"));
+
+    app->SetLanguage("Danish");
+    EXPECT_EQ(app->Language(), "Danish");
+    Seen danish = open();
+    EXPECT_EQ(danish.cancel.remove(QLatin1Char('&')), QStringLiteral("Annuller"));
+    EXPECT_EQ(danish.lookIn, QStringLiteral("Kig i:"));
+
+    app->SetLanguage("German");
+    Seen german = open();
+    EXPECT_EQ(german.cancel.remove(QLatin1Char('&')), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(german.lookIn, QStringLiteral("Suchen in:"));
+
+    app->SetLanguage("ERROR");   // names no language: English
+    EXPECT_EQ(app->Language(), "English");
+    Seen back = open();
+    EXPECT_EQ(back.cancel.remove(QLatin1Char('&')), QStringLiteral("Cancel"));
+    EXPECT_EQ(back.lookIn, QStringLiteral("Look in:"));
+}
