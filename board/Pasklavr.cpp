@@ -205,17 +205,26 @@ void TPasswordDlg::SkiftLabClick(TObject*)
     Password->SetFocus();
 }
 
+TPasswordDlg::TypedMatch TPasswordDlg::MatchTyped(const AnsiString& typed) const
+{
+    TypedMatch m;
+    m.expected = PasswordMatches(typed, ExpectedPassword);
+    if (m.expected) m.codeWord = PasswordMatches(typed, ChangePasswordCodeWord());
+    return m;
+}
+
 void TPasswordDlg::OKBtnClick(TObject*)
 {
     const AnsiString typed = Password->Text();
-    if (!PasswordMatches(typed, ExpectedPassword)) {
+    const TypedMatch match = MatchTyped(typed);
+    if (!match.expected) {
         SayByLanguage("Forkert KodeOrd", "Wrong Password", "Falsches Passwort");
         Password->SetText("");
         Close();
         return;
     }
     EmptyOnExit empty(*Password);
-    if (PasswordMatches(typed, ChangePasswordCodeWord())) {
+    if (match.codeWord) {
         NewPassDlg->ShowModal();
         Password->SetText("");
         Close();
