@@ -156,12 +156,12 @@ void BM_StoredPasswordMatch(benchmark::State& state)
 BENCHMARK(BM_StoredPasswordMatch)->Unit(benchmark::kMillisecond);
 
 
-// OK in the password dialog as it matches the typed text: against the password
-// file's value, then (when that matched) against the change-password code word.
+// OK in the password dialog as it matches the typed text: against the expected
+// value (a stored form made as the lock makes one) and against the code word.
 void PasswordOk(benchmark::State& state, const AnsiString& typed, bool right)
 {
     Game g;
-    PasswordDlg->ExpectedPassword = ReadPasswordFile();
+    PasswordDlg->ExpectedPassword = MakeStoredPassword("timing word");
     bool asExpected = true;
     for (auto _ : state) {
         const auto m = PasswordDlg->MatchTyped(typed);
@@ -169,8 +169,8 @@ void PasswordOk(benchmark::State& state, const AnsiString& typed, bool right)
     }
     if (!asExpected) state.SkipWithError("the typed text was not matched as expected");
 }
-void BM_PasswordOkRight(benchmark::State& state) { PasswordOk(state, "bolgu", true); }
-void BM_PasswordOkWrong(benchmark::State& state) { PasswordOk(state, "bolgo", false); }
+void BM_PasswordOkRight(benchmark::State& state) { PasswordOk(state, "timing word", true); }
+void BM_PasswordOkWrong(benchmark::State& state) { PasswordOk(state, "timing wore", false); }
 BENCHMARK(BM_PasswordOkRight)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PasswordOkWrong)->Unit(benchmark::kMillisecond)->UseRealTime();
 }   // namespace

@@ -4,13 +4,37 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/Forms.h"
 #include "qt/FormWindow.h"
 #include "qt/QtConvert.h"
 
+namespace {
+int deferring = 0;
+std::vector<std::function<void()>> deferred;
+}   // namespace
+
+DeferUserEvents::DeferUserEvents()
+{
+    ++deferring;
+}
+
+DeferUserEvents::~DeferUserEvents()
+{
+    if (--deferring > 0) return;
+    std::vector<std::function<void()>> events;
+    events.swap(deferred);
+    for (auto& e : events)
+        QMetaObject::invokeMethod(qApp, [e = std::move(e)] { UserEvent(e); }, Qt::QueuedConnection);
+}
+
 void UserEvent(const std::function<void()>& handler)
 {
+    if (deferring > 0) {
+        deferred.push_back(handler);
+        return;
+    }
     try {
         if (Application) Application->Dispatch(handler);
         else handler();

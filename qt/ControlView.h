@@ -19,6 +19,17 @@ class QMouseEvent;
 // platform error in a box), then ends every modal loop whose form has a result.
 void UserEvent(const std::function<void()>& handler);
 
+// While one lives, user events wait: each is kept, in order, and posted to the
+// message loop when the last one goes (the host's wait that keeps the windows
+// painted uses it, so that no handler runs inside another).
+class DeferUserEvents {
+public:
+    DeferUserEvents();
+    ~DeferUserEvents();
+    DeferUserEvents(const DeferUserEvents&) = delete;
+    DeferUserEvents& operator=(const DeferUserEvents&) = delete;
+};
+
 // Windows virtual-key code of a Qt key (0 when it has none the games would see).
 unsigned short VirtualKeyOf(int qtKey);
 TShiftState ShiftStateOf(Qt::KeyboardModifiers m);

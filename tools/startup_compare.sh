@@ -36,7 +36,7 @@ for build in dev release; do
   cp -r "build/$build/bin/." "$work/$build/"
   printf '[Sprog]\r\nSprog=English\r\nLists=English\r\n' >"$work/$build/vomklavr.ini"
   printf '[Sprog]\r\nSprog=English\r\nLists=English\r\n' >"$work/$build/plint.ini"
-  printf '[Kodeord]\r\nAdgangskode=bolgu\r\n' >"$work/$build/TAV.TAV"
+  printf '[Kodeord]\r\nAdgangskode=startup\r\n' >"$work/$build/TAV.TAV"
 done
 
 Xvfb "$display" -br -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
@@ -44,6 +44,7 @@ xvfb_pid=$!
 for _ in $(seq 50); do DISPLAY="$display" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 export DISPLAY="$display"
 unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR="$work/xdg"; mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
 names=("bare Qt 6 window 633 x 369" "the same with Qt Multimedia (the floor)"
        "vomklavr (debug build)" "plinte16 (debug build)"
@@ -55,7 +56,7 @@ progs=("$work/release/floor_window" "$work/release/floor_window_sound"
 for r in $(seq "$rounds"); do
   for i in "${!progs[@]}"; do
     dir="$(dirname "${progs[$i]}")"
-    (cd "$dir" && "$work/startup_watch" "$settle_ms" "${progs[$i]}") >>"$work/result.$i" \
+    (cd "$dir" && "$work/startup_watch" "$settle_ms" "${progs[$i]}") >>"$work/result.$i" 2>/dev/null \
       || echo "round $r: ${names[$i]} failed" >&2
   done
 done
