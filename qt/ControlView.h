@@ -52,6 +52,10 @@ public:
     // Forgets the control, for this widget and every control widget inside it.
     void Detach();
 
+    // Gives the widget the hint's tooltip as it shows (wrapped when a line is too
+    // wide in the tooltip font); until then the tooltip holds the hint's plain lines.
+    void MeasureHint();
+
 protected:
     // Kind-specific part of a change; the default repaints.
     virtual void Update(TProp what);
@@ -64,4 +68,5 @@ protected:
     TControl* control_;
     QWidget& widget_;
     QPointer<FormWindow> window_;
+    bool hintMeasured_ = false;
 };

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
 
 #include <atomic>
 #include <chrono>
@@ -281,6 +282,34 @@ TEST_F(QtHostTest, TextEffectsDrawHighlightAndShadow)
         EXPECT_EQ(white > 5, c.highlight);
         EXPECT_EQ(grey > 5, c.shadow);
     }
+}
+
+// A hint is measured in the tooltip font when its tooltip first shows: until then
+// the widget holds its plain lines; a wide one then becomes the wrapping tooltip,
+// and a new hint is measured again at its own first showing.
+TEST_F(QtHostTest, HintsAreMeasuredWhenTheirTooltipFirstShows)
+{
+    TestForm* f = ShowTestForm();
+    auto* label = f->Get<TLabel>("Label1");
+    const std::string wide =
+        "Dine Points for denne Runde, inclusive BONUS, hvis du klikker HER nulstilles dine points og ord";
+    label->SetHint(ansi(wide));
+    QWidget* w = W(*f, "Label1");
+    EXPECT_EQ(w->toolTip(), QString::fromStdString(wide));
+    QHelpEvent ask(QEvent::ToolTip, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(w, &ask);
+    EXPECT_EQ(w->toolTip(), HintToolTip(ansi(wide)));
+    EXPECT_TRUE(w->toolTip().startsWith(QStringLiteral("<table")));
+    QToolTip::hideText();
+
+    label->SetHint(ansi("Kort\r\nhint"));
+    EXPECT_EQ(w->toolTip(), QStringLiteral("Kort\nhint"));
+    label->SetHint(ansi(wide + " igen"));
+    EXPECT_FALSE(w->toolTip().startsWith(QStringLiteral("<table")));
+    QHelpEvent again(QEvent::ToolTip, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(w, &again);
+    EXPECT_EQ(w->toolTip(), HintToolTip(ansi(wide + " igen")));
+    QToolTip::hideText();
 }
 
 TEST_F(QtHostTest, ModelChangesReachTheWidgets)
