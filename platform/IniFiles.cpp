@@ -132,14 +132,11 @@ std::optional<std::string> readIni(const fs::path& path, std::string_view fileNa
 
 TIniFile::TIniFile(std::string_view fileName) : fileName_(fileName) {}
 
-AnsiString TIniFile::ReadString(std::string_view section, std::string_view ident,
-                                std::string_view def) const
+namespace {
+// The value of a key among an INI file's lines, by the rules of TIniFile::ReadString.
+AnsiString valueOf(const std::vector<AnsiString>& lines, std::string_view section, std::string_view ident,
+                   std::string_view def)
 {
-    const auto bytes = readIni(ResolveFileName(fileName_), fileName_);
-    if (!bytes)
-        return ShortString(def);
-    bool bom = false;
-    const std::vector<AnsiString> lines = iniLines(*bytes, bom);
     const Found f = find(lines, section, ident);
     if (!f.key)
         return ShortString(def);
@@ -148,6 +145,33 @@ AnsiString TIniFile::ReadString(std::string_view section, std::string_view ident
         && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
     return ShortString(value);
+}
+}   // namespace
+
+AnsiString TIniFile::ReadString(std::string_view section, std::string_view ident,
+                                std::string_view def) const
+{
+    const auto bytes = readIni(ResolveFileName(fileName_), fileName_);
+    if (!bytes)
+        return ShortString(def);
+    bool bom = false;
+    return valueOf(iniLines(*bytes, bom), section, ident, def);
+}
+
+TMemIniFile::TMemIniFile(std::string_view fileName)
+{
+    if (const auto bytes = readIni(ResolveFileName(fileName), fileName)) {
+        bool bom = false;
+        lines_ = iniLines(*bytes, bom);
+    }
+}
+
+AnsiString TMemIniFile::ReadString(std::string_view section, std::string_view ident,
+                                   std::string_view def) const
+{
+    if (!lines_)
+        return ShortString(def);
+    return valueOf(*lines_, section, ident, def);
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view ident, std::string_view value)

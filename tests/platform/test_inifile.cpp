@@ -323,3 +323,24 @@ TEST_F(IniFiles, AReadOnlyFileIsNotWritten)
     EXPECT_EQ(fs::status(dir / "ro.ini").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
+
+// A batch of reads from one reading of the file: what the file held when the object
+// was made, by the same rules as a read of the file itself.
+TEST_F(IniFiles, AMemoryCopyAnswersFromOneReadingOfTheFile)
+{
+    dir.write("t.ini", handWritten("\r\n"));
+    const TIniFile file(path("t.ini"));
+    const TMemIniFile mem(path("T.INI"));
+    for (const char* key : {"Brugersprog", "Spilsprog", "Quoted", "Mixed", "Lone", "Inner", "NoEquals",
+                            "Commented", "Empty", "Spaces", "Orphan", "Missing"})
+        EXPECT_EQ(mem.ReadString("sprog", key, "ERROR"), file.ReadString("sprog", key, "ERROR")) << key;
+    EXPECT_EQ(mem.ReadString("Sprog", "Brugersprog", "ERROR"), "English");
+    // The file changed or gone afterwards: the copy still answers as the file was.
+    dir.write("t.ini", "[Sprog]\r\nBrugersprog=German\r\n");
+    EXPECT_EQ(mem.ReadString("Sprog", "Brugersprog", "ERROR"), "English");
+    fs::remove(dir / "t.ini");
+    EXPECT_EQ(mem.ReadString("Sprog", "Spilsprog", "ERROR"), "Dansk");
+    EXPECT_EQ(TMemIniFile(path("t.ini")).ReadString("Sprog", "Spilsprog", "ERROR"), "ERROR");
+    ASSERT_EQ(::mkfifo((dir / "f.ini").c_str(), 0644), 0);
+    EXPECT_THROW(TMemIniFile(path("f.ini")), EFOpenError);
+}
