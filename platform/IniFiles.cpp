@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -180,11 +181,13 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident, std
     std::vector<AnsiString> lines;
     bool bom = false;
     std::error_code ec;
+    std::optional<std::string> old;
     if (fs::exists(fs::symlink_status(path, ec))) {
-        const FileBytes file = ReadFileLimited(path, MaxIniFileBytes);
+        FileBytes file = ReadFileLimited(path, MaxIniFileBytes);
         if (!file)
             throw EIniFileException(FormatS("Unable to write to %s", fileName_));
         lines = iniLines(file.bytes, bom);
+        old = std::move(file.bytes);
     }
 
     const Found f = find(lines, section, ident);
@@ -209,6 +212,13 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident, std
         text += line;
         text += "\r\n";
     }
+    // A write that would leave every byte as it is (a language applied again, as at
+    // each start) is not made, when the file could be written: the same file, and no
+    // wait for the disk. A file that may not be written is refused as before.
+    struct stat st {};
+    if (old && *old == text && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)
+        && (st.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0)
+        return;
     try {
         WriteFileAtomic(path, text, fileName_);
     } catch (const Exception&) {

@@ -23,6 +23,8 @@ public:
 
     // Creates the file, section or key as needed and keeps every other line of the
     // file as it was. Raises EIniFileException("Unable to write to <file>") on failure.
+    // A write that would leave the file byte for byte as it is does not touch it
+    // (when the file could be written; else it is refused all the same).
     void WriteString(std::string_view section, std::string_view ident, std::string_view value);
 
 private:
