@@ -143,6 +143,22 @@ void BM_ApplyEnglishTexts(benchmark::State& state)
 }
 BENCHMARK(BM_ApplyEnglishTexts)->Unit(benchmark::kMicrosecond);
 
+// A switch of the screen language as the menu makes it, each one to the other
+// language: the texts read and applied, the settings file rewritten.
+void BM_SwitchScreenLanguage(benchmark::State& state)
+{
+    Game g;
+    bool danish = false;
+    for (auto _ : state) {
+        danish = !danish;
+        if (danish) Form1->Dansk2Click(nullptr);
+        else Form1->Engelsk2Click(nullptr);
+    }
+    if (Form1->LangEd->Text() != (danish ? "Danish" : "English") || !g.app.host.boxes.empty())
+        state.SkipWithError("the screen language did not switch");
+}
+BENCHMARK(BM_SwitchScreenLanguage)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 // Matching a typed password against a stored form made as the lock makes one
 // (the same iteration count as the shipped settings).
 void BM_StoredPasswordMatch(benchmark::State& state)
