@@ -143,6 +143,22 @@ void BM_ApplyEnglishTexts(benchmark::State& state)
 }
 BENCHMARK(BM_ApplyEnglishTexts)->Unit(benchmark::kMicrosecond);
 
+// A switch of the screen language as the menu makes it, each one to the other
+// language: the texts read and applied, the settings file rewritten.
+void BM_SwitchScreenLanguage(benchmark::State& state)
+{
+    Game g;
+    bool danish = false;
+    for (auto _ : state) {
+        danish = !danish;
+        if (danish) Form1->Dansk2Click(nullptr);
+        else Form1->Engelsk2Click(nullptr);
+    }
+    if (Form1->LangEd->Text() != (danish ? "Danish" : "English") || !g.app.host.boxes.empty())
+        state.SkipWithError("the screen language did not switch");
+}
+BENCHMARK(BM_SwitchScreenLanguage)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 // Matching a typed password against a stored form made as the lock makes one
 // (the same iteration count as the shipped settings).
 void BM_StoredPasswordMatch(benchmark::State& state)
@@ -155,4 +171,22 @@ void BM_StoredPasswordMatch(benchmark::State& state)
 }
 BENCHMARK(BM_StoredPasswordMatch)->Unit(benchmark::kMillisecond);
 
+
+// OK in the password dialog as it matches the typed text: against the expected
+// value (a stored form made as the lock makes one) and against the code word.
+void PasswordOk(benchmark::State& state, const AnsiString& typed, bool right)
+{
+    Game g;
+    PasswordDlg->ExpectedPassword = MakeStoredPassword("timing word");
+    bool asExpected = true;
+    for (auto _ : state) {
+        const auto m = PasswordDlg->MatchTyped(typed);
+        asExpected = asExpected && m.expected == right && !m.codeWord;
+    }
+    if (!asExpected) state.SkipWithError("the typed text was not matched as expected");
+}
+void BM_PasswordOkRight(benchmark::State& state) { PasswordOk(state, "timing word", true); }
+void BM_PasswordOkWrong(benchmark::State& state) { PasswordOk(state, "timing wore", false); }
+BENCHMARK(BM_PasswordOkRight)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PasswordOkWrong)->Unit(benchmark::kMillisecond)->UseRealTime();
 }   // namespace

@@ -220,7 +220,7 @@ void ApplyTexts(const TInterfaceLanguage& lang)
         return;
     }
     {
-        TIniFile texts(PathToAnsi(path));
+        TMemIniFile texts(PathToAnsi(path));   // one reading of the file for all 31 texts
         for (const TTextKey& k : kForm1Keys)
             SetText(k.component, k.property, texts.ReadString("Form1", k.key, "ERROR"));
     }

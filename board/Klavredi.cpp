@@ -751,7 +751,7 @@ void TForm2::LoadEditorTexts(std::string_view fileName, std::string_view missing
         ShowMessage(missingMessage);
         return;
     }
-    TIniFile ini(PathToAnsi(path));
+    TMemIniFile ini(PathToAnsi(path));   // one reading of the file for all the texts
     for (const auto& [key, control] : kEditorKeys) {
         const AnsiString text = ini.ReadString("Form2", key, "ERROR");
         if (control.empty()) SetCaption(text);

@@ -1,10 +1,14 @@
 #include "board/Pasklavr.h"
 
+#include <chrono>
+#include <future>
+
 #include "board/Abouklav.h"
 #include "board/Klavr1.h"
 #include "board/Klavredi.h"
 #include "board/Newpass.h"
 #include "board/Passwords.h"
+#include "platform/Host.h"
 #include "platform/IniFiles.h"
 #include "platform/Layout.h"
 #include "platform/SysUtils.h"
@@ -233,17 +237,35 @@ void TPasswordDlg::SkiftLabClick(TObject*)
     Password->SetFocus();
 }
 
+TPasswordDlg::TypedMatch TPasswordDlg::MatchTyped(const AnsiString& typed) const
+{
+    // Each match is a slow digest on purpose. Both run at once, each on a thread of
+    // its own, so a right password costs the time of one; the window stays painted.
+    std::future<bool> expected = PasswordMatchesAsync(typed, ExpectedPassword);
+    std::future<bool> codeWord = PasswordMatchesAsync(typed, ChangePasswordCodeWord());
+    Host().WaitKeepingPainted([&](std::chrono::milliseconds budget) {
+        // A match that got no thread of its own runs in get() below.
+        return expected.wait_for(budget) != std::future_status::timeout &&
+               codeWord.wait_for(budget) != std::future_status::timeout;
+    });
+    TypedMatch m;
+    m.expected = expected.get();
+    m.codeWord = codeWord.get();
+    return m;
+}
+
 void TPasswordDlg::OKBtnClick(TObject*)
 {
     const AnsiString typed = Password->Text();
-    if (!PasswordMatches(typed, ExpectedPassword)) {
+    const TypedMatch match = MatchTyped(typed);
+    if (!match.expected) {
         SayByLanguage("Forkert KodeOrd", "Wrong Password", "Falsches Passwort");
         Password->SetText("");
         Close();
         return;
     }
     EmptyOnExit empty(*Password);
-    if (PasswordMatches(typed, ChangePasswordCodeWord())) {
+    if (match.codeWord) {
         NewPassDlg->ShowModal();
         Password->SetText("");
         Close();

@@ -40,6 +40,13 @@ public:
     void FormActivate(TObject* sender);
     void SkiftLabClick(TObject* sender);
     void OKBtnClick(TObject* sender);
+    // What OK finds for a typed text: whether it matches ExpectedPassword, and
+    // whether it matches the change-password code word.
+    struct TypedMatch {
+        bool expected = false;
+        bool codeWord = false;
+    };
+    TypedMatch MatchTyped(const AnsiString& typed) const;
     void CancelBtnClick(TObject* sender);
     // The new-password dialog has written this stored value into the password
     // file: it is the value read before from now on, should the file be lost.

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <stdexcept>
+#include <system_error>
 #include <string_view>
 
 namespace {
@@ -182,4 +183,17 @@ bool PasswordMatches(const AnsiString& typed, const AnsiString& stored)
     // A password file written in plain text keeps working, letter case included.
     // Comparing digests keeps the time independent of how much of the text is right.
     return SameDigest(Sha256(typed), Sha256(stored));
+}
+
+std::future<bool> PasswordMatchesAsync(AnsiString typed, AnsiString stored)
+{
+    auto match = [typed = std::move(typed), stored = std::move(stored)] {
+        return PasswordMatches(typed, stored);
+    };
+    try {
+        return std::async(std::launch::async, match);
+    } catch (const std::system_error&) {
+        // No thread to be had: the match runs when its result is asked for.
+        return std::async(std::launch::deferred, match);
+    }
 }

@@ -5,6 +5,7 @@
 //
 // A stored value reads  PBKDF2-SHA256$<iterations>$<salt, 32 hex>$<digest, 64 hex>.
 
+#include <future>
 #include <optional>
 
 #include "platform/Text.h"
@@ -26,6 +27,10 @@ AnsiString MakeStoredPassword(const AnsiString& password, unsigned long iteratio
 //   - any other value (a password file written in plain text): exact, case-sensitive equality.
 // The time taken does not depend on how much of `typed` is right.
 bool PasswordMatches(const AnsiString& typed, const AnsiString& stored);
+
+// The same match on a thread of its own, so that several can run at once: the
+// future holds what PasswordMatches returns, or the error it raises.
+std::future<bool> PasswordMatchesAsync(AnsiString typed, AnsiString stored);
 
 // Whether a value is a well-formed stored form.
 bool IsStoredPassword(const AnsiString& value);

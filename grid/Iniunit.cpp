@@ -148,7 +148,7 @@ void TForm3::ApplyTexts(TLanguage language)
         ShowMessage(FormatS("Cant find %s inifile", LanguageName(language)));
         return;
     }
-    TIniFile texts(ProgramFile(TextFileName(language)));
+    TMemIniFile texts(ProgramFile(TextFileName(language)));   // one reading for all the texts
     auto read = [&](std::string_view section, std::string_view key) {
         return texts.ReadString(section, key, "ERROR");
     };

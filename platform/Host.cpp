@@ -32,6 +32,11 @@ TPoint THost::FormScreenPos(const TForm& form)
     return TPoint{form.Left(), form.Top()};
 }
 
+void THost::WaitKeepingPainted(const std::function<bool(std::chrono::milliseconds)>& done)
+{
+    while (!done(std::chrono::milliseconds(1000))) {}
+}
+
 THost& Host()
 {
     return currentHost ? *currentHost : nullHost;

@@ -2,6 +2,8 @@
 // What the forms need from the world. The Qt host puts them in real windows;
 // the tests' headless host records them and answers from a script.
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -56,6 +58,12 @@ public:
     virtual void PlaySystemSound(std::string_view name) = 0;
     // The help system: show helpFile (a bare name) with a help command.
     virtual void ShowHelp(std::string_view helpFile, int command, long data) = 0;
+    // Waits for work running on other threads while the windows stay painted. No
+    // input is taken meanwhile: clicks, keys and closes wait, as they would for a
+    // handler that kept the thread, and arrive when the wait is over. done(budget)
+    // waits at most budget for the work and says whether it has finished. By
+    // default it simply waits.
+    virtual void WaitKeepingPainted(const std::function<bool(std::chrono::milliseconds)>& done);
     // The current screen position of a form's window (its top-left corner). By
     // default the form's own Left/Top.
     virtual TPoint FormScreenPos(const TForm& form);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -132,14 +133,11 @@ std::optional<std::string> readIni(const fs::path& path, std::string_view fileNa
 
 TIniFile::TIniFile(std::string_view fileName) : fileName_(fileName) {}
 
-AnsiString TIniFile::ReadString(std::string_view section, std::string_view ident,
-                                std::string_view def) const
+namespace {
+// The value of a key among an INI file's lines, by the rules of TIniFile::ReadString.
+AnsiString valueOf(const std::vector<AnsiString>& lines, std::string_view section, std::string_view ident,
+                   std::string_view def)
 {
-    const auto bytes = readIni(ResolveFileName(fileName_), fileName_);
-    if (!bytes)
-        return ShortString(def);
-    bool bom = false;
-    const std::vector<AnsiString> lines = iniLines(*bytes, bom);
     const Found f = find(lines, section, ident);
     if (!f.key)
         return ShortString(def);
@@ -149,6 +147,33 @@ AnsiString TIniFile::ReadString(std::string_view section, std::string_view ident
         value = value.substr(1, value.size() - 2);
     return ShortString(value);
 }
+}   // namespace
+
+AnsiString TIniFile::ReadString(std::string_view section, std::string_view ident,
+                                std::string_view def) const
+{
+    const auto bytes = readIni(ResolveFileName(fileName_), fileName_);
+    if (!bytes)
+        return ShortString(def);
+    bool bom = false;
+    return valueOf(iniLines(*bytes, bom), section, ident, def);
+}
+
+TMemIniFile::TMemIniFile(std::string_view fileName)
+{
+    if (const auto bytes = readIni(ResolveFileName(fileName), fileName)) {
+        bool bom = false;
+        lines_ = iniLines(*bytes, bom);
+    }
+}
+
+AnsiString TMemIniFile::ReadString(std::string_view section, std::string_view ident,
+                                   std::string_view def) const
+{
+    if (!lines_)
+        return ShortString(def);
+    return valueOf(*lines_, section, ident, def);
+}
 
 void TIniFile::WriteString(std::string_view section, std::string_view ident, std::string_view value)
 {
@@ -156,11 +181,13 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident, std
     std::vector<AnsiString> lines;
     bool bom = false;
     std::error_code ec;
+    std::optional<std::string> old;
     if (fs::exists(fs::symlink_status(path, ec))) {
-        const FileBytes file = ReadFileLimited(path, MaxIniFileBytes);
+        FileBytes file = ReadFileLimited(path, MaxIniFileBytes);
         if (!file)
             throw EIniFileException(FormatS("Unable to write to %s", fileName_));
         lines = iniLines(file.bytes, bom);
+        old = std::move(file.bytes);
     }
 
     const Found f = find(lines, section, ident);
@@ -185,6 +212,13 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident, std
         text += line;
         text += "\r\n";
     }
+    // A write that would leave every byte as it is (a language applied again, as at
+    // each start) is not made, when the file could be written: the same file, and no
+    // wait for the disk. A file that may not be written is refused as before.
+    struct stat st {};
+    if (old && *old == text && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)
+        && (st.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0)
+        return;
     try {
         WriteFileAtomic(path, text, fileName_);
     } catch (const Exception&) {

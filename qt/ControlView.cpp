@@ -4,13 +4,37 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/Forms.h"
 #include "qt/FormWindow.h"
 #include "qt/QtConvert.h"
 
+namespace {
+int deferring = 0;
+std::vector<std::function<void()>> deferred;
+}   // namespace
+
+DeferUserEvents::DeferUserEvents()
+{
+    ++deferring;
+}
+
+DeferUserEvents::~DeferUserEvents()
+{
+    if (--deferring > 0) return;
+    std::vector<std::function<void()>> events;
+    events.swap(deferred);
+    for (auto& e : events)
+        QMetaObject::invokeMethod(qApp, [e = std::move(e)] { UserEvent(e); }, Qt::QueuedConnection);
+}
+
 void UserEvent(const std::function<void()>& handler)
 {
+    if (deferring > 0) {
+        deferred.push_back(handler);
+        return;
+    }
     try {
         if (Application) Application->Dispatch(handler);
         else handler();
@@ -66,10 +90,38 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers m)
 
 // ---------------------------------------------------------------- ControlView
 
+namespace {
+// Measures a control's hint in the tooltip font when its tooltip is first about to
+// show: a wide hint becomes the wrapping tooltip then, not while the forms are built.
+class HintMeasure : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::ToolTip)
+            if (auto* v = dynamic_cast<ControlView*>(watched)) v->MeasureHint();
+        return false;
+    }
+};
+
+HintMeasure& TheHintMeasure()
+{
+    static auto* measure = new HintMeasure;   // lives as long as any widget may
+    return *measure;
+}
+}   // namespace
+
 ControlView::ControlView(QWidget& widget, TControl& control, FormWindow* window)
     : control_(&control), widget_(widget), window_(window)
 {
     control.SetView(this);
+    widget_.installEventFilter(&TheHintMeasure());
+}
+
+void ControlView::MeasureHint()
+{
+    if (hintMeasured_ || !control_) return;
+    hintMeasured_ = true;
+    if (control_->ShowHint() && !control_->Hint().empty()) widget_.setToolTip(HintToolTip(control_->Hint()));
 }
 
 FormWindow* ControlView::Window() const
@@ -116,8 +168,11 @@ void ControlView::Changed(TProp what)
     if (all || what == TProp::Font) widget_.setFont(ToQFont(control_->Font()));
     if (all || what == TProp::Enabled) widget_.setEnabled(control_->Enabled());
     if (all || what == TProp::Hint) {
+        // The lines as they are; whether they must wrap is measured when the tooltip
+        // first shows (MeasureHint), which spares start-up measuring every hint.
         bool show = control_->ShowHint() && !control_->Hint().empty();
-        widget_.setToolTip(show ? HintToolTip(control_->Hint()) : QString());
+        widget_.setToolTip(show ? LinesToQt(control_->Hint()) : QString());
+        hintMeasured_ = false;
     }
     if (all || what == TProp::Visible) widget_.setVisible(control_->Visible());
     if (window_) window_->quiet = quietBefore;

@@ -19,6 +19,17 @@ class QMouseEvent;
 // platform error in a box), then ends every modal loop whose form has a result.
 void UserEvent(const std::function<void()>& handler);
 
+// While one lives, user events wait: each is kept, in order, and posted to the
+// message loop when the last one goes (the host's wait that keeps the windows
+// painted uses it, so that no handler runs inside another).
+class DeferUserEvents {
+public:
+    DeferUserEvents();
+    ~DeferUserEvents();
+    DeferUserEvents(const DeferUserEvents&) = delete;
+    DeferUserEvents& operator=(const DeferUserEvents&) = delete;
+};
+
 // Windows virtual-key code of a Qt key (0 when it has none the games would see).
 unsigned short VirtualKeyOf(int qtKey);
 TShiftState ShiftStateOf(Qt::KeyboardModifiers m);
@@ -41,6 +52,10 @@ public:
     // Forgets the control, for this widget and every control widget inside it.
     void Detach();
 
+    // Gives the widget the hint's tooltip as it shows (wrapped when a line is too
+    // wide in the tooltip font); until then the tooltip holds the hint's plain lines.
+    void MeasureHint();
+
 protected:
     // Kind-specific part of a change; the default repaints.
     virtual void Update(TProp what);
@@ -53,4 +68,5 @@ protected:
     TControl* control_;
     QWidget& widget_;
     QPointer<FormWindow> window_;
+    bool hintMeasured_ = false;
 };

@@ -18,7 +18,9 @@
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Forms.h"
+#include "qt/ControlView.h"
 #include "qt/FramePlacement.h"
+#include "qt/HelpBrowser.h"
 #include "qt/QtConvert.h"
 #include "qt/QtSound.h"
 #include "qt/QtViews.h"
@@ -261,7 +263,7 @@ void QtHost::ShowHelp(std::string_view helpFile, int command, long data)
         return;
     }
     if (!help_) {
-        help_ = new QTextBrowser;
+        help_ = new HelpBrowser;
         help_->setAttribute(Qt::WA_QuitOnClose, false);
         help_->setOpenExternalLinks(false);
         help_->resize(600, 480);
@@ -291,7 +293,8 @@ void QtHost::ShowHelp(std::string_view helpFile, int command, long data)
         // text wraps anywhere instead, and opens at once.
         help_->setWordWrapMode(LongestWord(text) > 1000 ? QTextOption::WrapAnywhere
                                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
-        help_->setSearchPaths({QString::fromStdString(path.parent_path().string())});
+        // Pictures and links the page names are read as bounded regular files only.
+        static_cast<HelpBrowser*>(help_.data())->SetHelpFolder(path.parent_path());
         if (text.contains(QLatin1Char('<'))) help_->setHtml(text);
         else help_->setPlainText(text);
         if (!help_->documentTitle().isEmpty()) help_->setWindowTitle(help_->documentTitle());
@@ -299,6 +302,15 @@ void QtHost::ShowHelp(std::string_view helpFile, int command, long data)
     help_->show();
     Raise(*help_);
     help_->activateWindow();
+}
+
+void QtHost::WaitKeepingPainted(const std::function<bool(std::chrono::milliseconds)>& done)
+{
+    // Paints, timers and the window system's own events go on; mouse and keys stay
+    // queued in Qt, and what other events would run in the model waits its turn.
+    DeferUserEvents defer;
+    while (!done(std::chrono::milliseconds(8)))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 TPoint QtHost::FormScreenPos(const TForm& form)

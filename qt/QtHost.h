@@ -55,6 +55,7 @@ public:
     void PlaySystemSound(std::string_view name) override;
     void ShowHelp(std::string_view helpFile, int command, long data) override;
     TPoint FormScreenPos(const TForm& form) override;
+    void WaitKeepingPainted(const std::function<bool(std::chrono::milliseconds)>& done) override;
 
     // Forgets that the program was asked to end, so that another application object
     // can run on this host (the tests run one after another on one host).

@@ -534,3 +534,31 @@ TEST_F(FreshStart, AfterAFailedFirstWriteTheDefaultPasswordHoldsAndNothingClaims
         EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 2), t.boxes) << t.typed;
     }
 }
+
+// OK matches the typed text against the expected value and against the code word
+// at once, in one wait that keeps the window painted; what it finds is what the
+// two matches one after the other find, in either mode of the dialog.
+TEST_F(PasswordLock, OkMatchesBothAtOnceWithTheResultsOfTheMatchesInTurn)
+{
+    dir.write("TAV.TAV", PasswordFileText(MakeStoredPassword("bolgu", 1000)));
+    for (bool skift : {false, true}) {
+        for (const char* typed : {"bolgu", "tuskad", "Bolgu", "", "ERROR"}) {
+            OpenLock([&](TPasswordDlg& d) {
+                if (skift) d.SkiftLab->Click();
+                const int waitsBefore = h.host.paintedWaits;
+                const TPasswordDlg::TypedMatch m = d.MatchTyped(typed);
+                EXPECT_EQ(h.host.paintedWaits, waitsBefore + 1) << typed;
+                EXPECT_EQ(m.expected, PasswordMatches(typed, d.ExpectedPassword)) << skift << typed;
+                EXPECT_EQ(m.codeWord, PasswordMatches(typed, ChangePasswordCodeWord())) << skift << typed;
+                EXPECT_EQ(m.expected, std::string(typed) == (skift ? "tuskad" : "bolgu")) << skift << typed;
+                EXPECT_EQ(m.codeWord, std::string(typed) == "tuskad") << skift << typed;
+                d.SetModalResult(mrCancel);
+            });
+        }
+    }
+    // A press of OK waits once.
+    h.host.paintedWaits = 0;
+    OpenLock([](TPasswordDlg& d) { TypeAndOk(d, "bolgu"); });
+    EXPECT_EQ(h.host.paintedWaits, 1);
+    EXPECT_EQ(Modals(), (std::vector<std::string>{"PasswordDlg", "Form2"}));
+}

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -188,3 +190,21 @@ TEST(PasswordSettings, NeitherWordShipsInClear)
 }
 
 }  // namespace
+
+// Matches run on threads of their own give what the match on this thread gives,
+// several at once, for every kind of stored value.
+TEST(StoredPassword, MatchesOnOtherThreadsGiveTheSameResults)
+{
+    const AnsiString stored = Quick("bolgu");
+    const AnsiString values[] = {stored, Quick("tuskad"), "", "hemmelig", "ERROR", "PBKDF2-SHA256$0$00$00"};
+    const AnsiString typed[] = {"bolgu", "Bolgu", "tuskad", "", "hemmelig", "ERROR", "x"};
+    std::vector<std::future<bool>> running;
+    std::vector<bool> expected;
+    for (const AnsiString& v : values)
+        for (const AnsiString& t : typed) {
+            running.push_back(PasswordMatchesAsync(t, v));
+            expected.push_back(PasswordMatches(t, v));
+        }
+    for (std::size_t i = 0; i < running.size(); ++i) EXPECT_EQ(running[i].get(), expected[i]) << i;
+    EXPECT_TRUE(expected.front());   // the table holds matches, not only refusals
+}

@@ -323,3 +323,54 @@ TEST_F(IniFiles, AReadOnlyFileIsNotWritten)
     EXPECT_EQ(fs::status(dir / "ro.ini").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
+
+// A batch of reads from one reading of the file: what the file held when the object
+// was made, by the same rules as a read of the file itself.
+TEST_F(IniFiles, AMemoryCopyAnswersFromOneReadingOfTheFile)
+{
+    dir.write("t.ini", handWritten("\r\n"));
+    const TIniFile file(path("t.ini"));
+    const TMemIniFile mem(path("T.INI"));
+    for (const char* key : {"Brugersprog", "Spilsprog", "Quoted", "Mixed", "Lone", "Inner", "NoEquals",
+                            "Commented", "Empty", "Spaces", "Orphan", "Missing"})
+        EXPECT_EQ(mem.ReadString("sprog", key, "ERROR"), file.ReadString("sprog", key, "ERROR")) << key;
+    EXPECT_EQ(mem.ReadString("Sprog", "Brugersprog", "ERROR"), "English");
+    // The file changed or gone afterwards: the copy still answers as the file was.
+    dir.write("t.ini", "[Sprog]\r\nBrugersprog=German\r\n");
+    EXPECT_EQ(mem.ReadString("Sprog", "Brugersprog", "ERROR"), "English");
+    fs::remove(dir / "t.ini");
+    EXPECT_EQ(mem.ReadString("Sprog", "Spilsprog", "ERROR"), "Dansk");
+    EXPECT_EQ(TMemIniFile(path("t.ini")).ReadString("Sprog", "Spilsprog", "ERROR"), "ERROR");
+    ASSERT_EQ(::mkfifo((dir / "f.ini").c_str(), 0644), 0);
+    EXPECT_THROW(TMemIniFile(path("f.ini")), EFOpenError);
+}
+
+// Writing the value a key already holds, where the file would come out byte for byte
+// the same, leaves the file untouched (no rewrite, no wait for the disk); any other
+// write rewrites it, and a file that may not be written is refused all the same.
+TEST_F(IniFiles, AWriteThatChangesNothingLeavesTheFileAlone)
+{
+    dir.write("s.ini", "[Sprog]\r\nSprog=English\r\nLists=English\r\n");
+    const auto inode = [&](const char* name) {
+        struct stat st {};
+        EXPECT_EQ(::stat((dir / name).c_str(), &st), 0);
+        return st.st_ino;
+    };
+    const auto before = inode("s.ini");
+    TIniFile(path("s.ini")).WriteString("Sprog", "Lists", "English");
+    EXPECT_EQ(inode("s.ini"), before);
+    EXPECT_EQ(dir.read("s.ini"), "[Sprog]\r\nSprog=English\r\nLists=English\r\n");
+
+    TIniFile(path("s.ini")).WriteString("Sprog", "Lists", "Danish");
+    EXPECT_NE(inode("s.ini"), before);
+    EXPECT_EQ(dir.read("s.ini"), "[Sprog]\r\nSprog=English\r\nLists=Danish\r\n");
+
+    // The same value in a file written otherwise (blanks, LF) is written out as ours.
+    dir.write("lf.ini", "[Sprog]\nSprog = English\n");
+    TIniFile(path("lf.ini")).WriteString("Sprog", "Sprog", "English");
+    EXPECT_EQ(dir.read("lf.ini"), "[Sprog]\r\nSprog=English\r\n");
+
+    dir.write("ro.ini", "[A]\r\nB=old\r\n");
+    chmod((dir / "ro.ini").c_str(), 0444);
+    EXPECT_THROW(TIniFile(path("ro.ini")).WriteString("A", "B", "old"), EIniFileException);
+}

@@ -22,10 +22,13 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -35,6 +38,7 @@
 #include "platform/Forms.h"
 #include "platform/Layout.h"
 #include "platform/SysUtils.h"
+#include "qt/ControlView.h"
 #include "qt/QtConvert.h"
 #include "qt/QtHost.h"
 #include "tests/qt/QtTestHost.h"
@@ -286,6 +290,34 @@ TEST_F(QtHostTest, TextEffectsDrawHighlightAndShadow)
         EXPECT_EQ(white > 5, c.highlight);
         EXPECT_EQ(grey > 5, c.shadow);
     }
+}
+
+// A hint is measured in the tooltip font when its tooltip first shows: until then
+// the widget holds its plain lines; a wide one then becomes the wrapping tooltip,
+// and a new hint is measured again at its own first showing.
+TEST_F(QtHostTest, HintsAreMeasuredWhenTheirTooltipFirstShows)
+{
+    TestForm* f = ShowTestForm();
+    auto* label = f->Get<TLabel>("Label1");
+    const std::string wide =
+        "Dine Points for denne Runde, inclusive BONUS, hvis du klikker HER nulstilles dine points og ord";
+    label->SetHint(ansi(wide));
+    QWidget* w = W(*f, "Label1");
+    EXPECT_EQ(w->toolTip(), QString::fromStdString(wide));
+    QHelpEvent ask(QEvent::ToolTip, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(w, &ask);
+    EXPECT_EQ(w->toolTip(), HintToolTip(ansi(wide)));
+    EXPECT_TRUE(w->toolTip().startsWith(QStringLiteral("<table")));
+    QToolTip::hideText();
+
+    label->SetHint(ansi("Kort\r\nhint"));
+    EXPECT_EQ(w->toolTip(), QStringLiteral("Kort\nhint"));
+    label->SetHint(ansi(wide + " igen"));
+    EXPECT_FALSE(w->toolTip().startsWith(QStringLiteral("<table")));
+    QHelpEvent again(QEvent::ToolTip, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(w, &again);
+    EXPECT_EQ(w->toolTip(), HintToolTip(ansi(wide + " igen")));
+    QToolTip::hideText();
 }
 
 TEST_F(QtHostTest, ModelChangesReachTheWidgets)
@@ -700,6 +732,86 @@ TEST_F(QtHostTest, HelpWindowOpensAnyHelpFileAtOnce)
         EXPECT_TRUE(help->toPlainText().startsWith(QString::fromLatin1(c.shows))) << c.file;
     }
     host->HelpWindow()->close();
+}
+
+// What a help page names is read like every other file: a FIFO or a device named by
+// a picture or a link is refused at once, while a picture beside the page shows.
+TEST_F(QtHostTest, HelpPagesLoadOnlyBoundedRegularFiles)
+{
+    TempDir dir;
+    QImage pic(4, 4, QImage::Format_RGB32);
+    pic.fill(Qt::red);
+    ASSERT_TRUE(pic.save(QString::fromStdString((dir / "pic.png").string())));
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", dir / "zero");
+    dir.write("vomklavr.hlp",
+              "<html><body><p>Hjaelp</p><img src=\"pic.png\"><img src=\"fifo\"><img src=\"zero\">"
+              "<img src=\"/dev/zero\"><img src=\"file:///dev/zero\">"
+              "<img src=\"" + (dir / "fifo").string() + "\"></body></html>");
+    CurrentDirScope cd(dir.path());
+    const auto t0 = std::chrono::steady_clock::now();
+    host->ShowHelp("VOMKLAVR.HLP", 3, 0);
+    QTextBrowser* help = host->HelpWindow();
+    ASSERT_NE(help, nullptr);
+    help->grab();   // laid out and painted, every picture asked for
+    // A link to the FIFO or the device opens nothing and returns at once.
+    help->setSource(QUrl(QStringLiteral("fifo")));
+    help->setSource(QUrl::fromLocalFile(QStringLiteral("/dev/zero")));
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0);
+    EXPECT_LT(ms.count(), 2000);
+    const QVariant shown = help->document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("pic.png")));
+    EXPECT_FALSE(shown.isNull());
+    EXPECT_EQ(help->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("pic.png"))).toByteArray().left(4),
+              QByteArray("\x89PNG"));
+    // Refused names give an empty picture, never nothing (which Qt would then open itself).
+    for (const char* name : {"fifo", "zero", "/dev/zero", "file:///dev/zero", "http://example.com/x.png"})
+        EXPECT_EQ(help->loadResource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(name))).value<QImage>().size(),
+                  QSize(1, 1))
+            << name;
+    EXPECT_TRUE(help->toPlainText().startsWith(QStringLiteral("Cannot open")));
+    help->close();
+}
+
+// Waiting for work on another thread: the window goes on painting and timers run,
+// while a user event that arrives meanwhile runs only after the wait.
+TEST_F(QtHostTest, AWaitKeepsTheWindowPaintedAndHoldsUserEventsBack)
+{
+    TestForm* f = ShowTestForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    std::vector<std::string> order;
+    int paintsBefore = 0, paints = 0;
+    struct PaintCounter : QObject {
+        int* n;
+        explicit PaintCounter(int* count) : n(count) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) ++*n;
+            return false;
+        }
+    } counter(&paints);
+    window->installEventFilter(&counter);
+    paintsBefore = paints;
+    std::atomic<bool> finished = false;
+    std::thread work([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        finished = true;
+    });
+    QTimer::singleShot(20, window, [&] {
+        order.push_back("timer");
+        window->update();   // the window asks to be painted while the wait goes on
+        UserEvent([&] { order.push_back("user event"); });
+    });
+    host->WaitKeepingPainted([&](std::chrono::milliseconds budget) {
+        if (!finished) std::this_thread::sleep_for(std::min(budget, std::chrono::milliseconds(5)));
+        return finished.load();
+    });
+    order.push_back("wait over");
+    work.join();
+    EXPECT_GT(paints, paintsBefore);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(order, (std::vector<std::string>{"timer", "wait over", "user event"}));
+    window->removeEventFilter(&counter);
+    (void)f;
 }
 
 TEST_F(QtHostTest, FormScreenPositionFollowsTheWindow)

@@ -52,6 +52,9 @@ public:
     // StopWave calls (the media player's Close ending a play not waited for).
     int waveStops = 0;
 
+    // WaitKeepingPainted calls (work on other threads waited for).
+    int paintedWaits = 0;
+
     // Runs while a form is shown modally; it should end the form (set a modal
     // result, click a button). A form not ended by the script ends with mrCancel.
     // Scripts by form name come first, then the default script.
@@ -81,6 +84,12 @@ public:
     void ShowHelp(std::string_view helpFile, int command, long data) override
     {
         helps.push_back({AnsiString(helpFile), command, data});
+    }
+
+    void WaitKeepingPainted(const std::function<bool(std::chrono::milliseconds)>& done) override
+    {
+        ++paintedWaits;
+        THost::WaitKeepingPainted(done);
     }
 
     // Texts of the boxes shown so far, converted to UTF-8 for readable asserts.

@@ -1,0 +1,101 @@
+// Timings of what a player waits for in the real windows, through the Qt host on
+// the offscreen platform: a later opening of the word-list editor.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "board/Abouklav.h"
+#include "board/Iniklavr.h"
+#include "board/Klavr1.h"
+#include "board/Klavredi.h"
+#include "board/Newpass.h"
+#include "board/Pasklavr.h"
+#include "board/Passwords.h"
+#include "platform/Files.h"
+#include "qt/ControlView.h"
+#include "qt/QtHost.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+QtHost& BenchQtHost()
+{
+    static QtHost* host = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "vombel_bench";
+        static char* argv[] = {name, nullptr};
+        return new QtHost(argc, argv);   // lives for the whole run
+    }();
+    return *host;
+}
+
+// The board game in real (offscreen) windows on the shipped data, its settings in a
+// scratch program directory; the about box of the first activation is closed at once.
+struct QtGame {
+    QtGame() : host(BenchQtHost()), programDir(ProgramDir()), cwd(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(VOMBEL_SOURCE_DIR "/data");
+        for (const char* name : {"dansk.ini", "English.ini", "deutsch.ini"})
+            std::filesystem::copy_file(name, settings / name);
+        settings.write("vomklavr.ini", "[Sprog]\r\nSprog=English\r\nLists=Danish\r\n");
+        settings.write("TAV.TAV", "[Kodeord]\r\nAdgangskode=" + DefaultPassword() + "\r\n");
+        SetProgramDir(settings.path());
+        SetHost(&host);
+        app = new TApplication();
+        Application = app;
+        host.onMessageBox = [](QMessageBox& b) { b.accept(); };
+        app->CreateForm<TForm1>();
+        app->CreateForm<TForm2>();
+        app->CreateForm<TForm3>();
+        app->CreateForm<TAboutBox>();
+        app->CreateForm<TPasswordDlg>();
+        app->CreateForm<TNewPassDlg>();
+        EndNextModal(AboutBox);
+        Form1->Show();
+    }
+    ~QtGame()
+    {
+        host.onMessageBox = {};
+        host.ClearQuit();
+        delete app;
+        Application = nullptr;
+        SetHost(nullptr);
+        SetProgramDir(programDir);
+        std::filesystem::current_path(cwd);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Ends the next modal showing of a form as soon as its window is up.
+    static void EndNextModal(TForm* form)
+    {
+        QTimer::singleShot(0, [form] { UserEvent([form] { form->SetModalResult(mrCancel); }); });
+    }
+    QtHost& host;
+    TempDir settings;
+    std::filesystem::path programDir, cwd;
+    TApplication* app = nullptr;
+};
+
+// A later opening of the word-list editor, as the password dialog opens it: the
+// game language applied again (the Danish lists reloaded, five letters dealt), the
+// lists copied into the memos and counted, the window shown.
+void BM_QtEditorOpening(benchmark::State& state)
+{
+    QtGame g;
+    QtGame::EndNextModal(Form2);
+    Form2->ShowModal();   // the first opening builds the window
+    for (auto _ : state) {
+        QtGame::EndNextModal(Form2);
+        Form2->ShowModal();
+    }
+    if (Form2->Memo(4)->LineCount() != Form1->ListBox(4)->Items().Count())
+        state.SkipWithError("the editor did not open on the whole Danish lists");
+}
+BENCHMARK(BM_QtEditorOpening)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}   // namespace
