@@ -22,7 +22,7 @@ packages=(
   # the dictionaries the shipped word lists are built from
   wdanish wngerman wamerican wbritish
   # looking at the games as a player would: a virtual display, clicks, screenshots
-  xvfb xauth xdotool x11-utils imagemagick openbox
+  xvfb xauth xdotool x11-utils imagemagick openbox xclip
   # python3 runs the data tools
   python3
 )
