@@ -2,7 +2,7 @@
 
 #include "board/Klavr1.h"
 #include "board/Klavredi.h"
-#include "board/Passwords.h"
+#include "common/Passwords.h"
 #include "platform/IniFiles.h"
 #include "platform/Layout.h"
 

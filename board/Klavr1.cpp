@@ -3,10 +3,10 @@
 #include <limits>
 
 #include "board/Abouklav.h"
-#include "board/BoardPictures.h"
 #include "board/Iniklavr.h"
 #include "board/Klavredi.h"
 #include "board/Pasklavr.h"
+#include "common/BoardPictures.h"
 #include "platform/Host.h"
 #include "platform/Layout.h"
 #include "platform/Random.h"

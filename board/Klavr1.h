@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "board/EditNew.h"
-#include "board/KVFX.h"
+#include "common/EditNew.h"
+#include "common/KVFX.h"
 #include "platform/Forms.h"
 #include "platform/MPlayer.h"
 

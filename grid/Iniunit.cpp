@@ -1,6 +1,6 @@
 #include "grid/Iniunit.h"
 
-#include "board/Passwords.h"
+#include "common/Passwords.h"
 #include "grid/Plinlist.h"
 #include "grid/Plinte1.h"
 #include "grid/omplint.h"

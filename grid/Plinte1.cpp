@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "board/BoardPictures.h"
+#include "common/BoardPictures.h"
 #include "grid/Iniunit.h"
 #include "grid/Plinlist.h"
 #include "grid/omplint.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "board/EditNew.h"
+#include "common/EditNew.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 
