@@ -6,7 +6,7 @@
 #include "board/Iniklavr.h"
 #include "board/Klavredi.h"
 #include "board/Pasklavr.h"
-#include "common/BoardPictures.h"
+#include "common/Pictures.h"
 #include "platform/Host.h"
 #include "platform/Layout.h"
 #include "platform/Random.h"
@@ -25,7 +25,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner)
 {
     SetGlobal(Form1);
     RegisterEditNClass();
-    RegisterBoardPictures();
+    RegisterPictures();
 
     Bind("FormCreate", [this](TObject* s) { FormCreate(s); });
     Bind("FormActivate", [this](TObject* s) { FormActivate(s); });

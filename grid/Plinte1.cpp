@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "common/BoardPictures.h"
+#include "common/Pictures.h"
 #include "grid/Iniunit.h"
 #include "grid/Plinlist.h"
 #include "grid/omplint.h"
@@ -59,7 +59,7 @@ TPlinteForm::TPlinteForm(TComponent* owner) : TForm(owner)
 {
     SetGlobal(PlinteForm);
     RegisterEditNClass();
-    RegisterBoardPictures();
+    RegisterPictures();
 
     Bind("FormCreate", [this](TObject* s) { FormCreate(s); });
     Bind("FormActivate", [this](TObject* s) { FormActivate(s); });
