@@ -1,7 +1,5 @@
 #include "board/Klavr1.h"
 
-#include <limits>
-
 #include "board/Abouklav.h"
 #include "board/Iniklavr.h"
 #include "board/Klavredi.h"
@@ -12,14 +10,6 @@
 #include "platform/Random.h"
 
 TForm1* Form1 = nullptr;
-
-std::int16_t AddCounter(std::int16_t counter, int amount)
-{
-    int sum = counter + amount;
-    if (sum > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
-    if (sum < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
-    return static_cast<std::int16_t>(sum);
-}
 
 TForm1::TForm1(TComponent* owner) : TForm(owner)
 {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "common/Counters.h"
 #include "common/EditNew.h"
 #include "common/KVFX.h"
 #include "platform/Forms.h"
@@ -16,10 +17,6 @@ inline constexpr TColor SquareSettled = clYellow;    // kept from an earlier rou
 inline constexpr TColor SquareHorizontal = clLime;   // placed this round, touched left/right only
 inline constexpr TColor SquareVertical = clAqua;     // placed this round, touched above/below only
 inline constexpr TColor SquareBoth = clFuchsia;      // placed this round, both directions or none
-
-// The counters are 16-bit signed. Adding to one stops at the largest value
-// instead of wrapping round to a negative number.
-std::int16_t AddCounter(std::int16_t counter, int amount);
 
 struct TFormLayout;
 extern const TFormLayout Form1Layout;

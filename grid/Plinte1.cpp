@@ -3,8 +3,6 @@
 
 #include "grid/Plinte1.h"
 
-#include <limits>
-
 #include "common/Pictures.h"
 #include "grid/Iniunit.h"
 #include "grid/Plinlist.h"
@@ -45,14 +43,6 @@ std::string_view ThreeLetterFile(TLanguage language)
     case TLanguage::German: return "3buchst.wdl";
     }
     return {};
-}
-
-std::int16_t AddToCounter(std::int16_t counter, int amount)
-{
-    const int sum = counter + amount;
-    if (sum > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
-    if (sum < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
-    return static_cast<std::int16_t>(sum);
 }
 
 TPlinteForm::TPlinteForm(TComponent* owner) : TForm(owner)

@@ -23,10 +23,6 @@ std::string_view LanguageName(TLanguage language);
 std::string_view TwoLetterFile(TLanguage language);
 std::string_view ThreeLetterFile(TLanguage language);
 
-// The counters are 16-bit signed; adding to one stops at the largest value
-// instead of wrapping round to a negative score.
-std::int16_t AddToCounter(std::int16_t counter, int amount);
-
 extern const TFormLayout PlinteFormLayout;
 
 class TPlinteForm : public TForm {

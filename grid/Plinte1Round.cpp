@@ -1,6 +1,7 @@
 // The round: clearing the grid, drawing the target word and hiding its letters,
 // the square clicks, the word field and the check with its scoring.
 
+#include "common/Counters.h"
 #include "grid/Plinte1.h"
 #include "grid/omplint.h"
 #include "platform/Random.h"
@@ -147,9 +148,9 @@ void TPlinteForm::LMDLabel2Click(TObject*)
 
 void TPlinteForm::AddToTotals(int points)
 {
-    Points = AddToCounter(Points, points);
-    RightAnswers = AddToCounter(RightAnswers, 1);
-    ApprovedWords = AddToCounter(ApprovedWords, 1);
+    Points = AddCounter(Points, points);
+    RightAnswers = AddCounter(RightAnswers, 1);
+    ApprovedWords = AddCounter(ApprovedWords, 1);
 }
 
 void TPlinteForm::ShowCounters()
@@ -166,7 +167,7 @@ void TPlinteForm::CheckOrdKnapClick(TObject*)
         Say(" Lav først et Ord.!! ", " First make a Word.!! ", " Zuerst mach' ein Wort.!! ");
         return;
     }
-    Tries = AddToCounter(Tries, 1);
+    Tries = AddCounter(Tries, 1);
     const AnsiString w = SamlEdit->Text();
     auto approved = [this] {
         Say("Ordet er \"godkendt\". !!", "Word has been \"approved\". !!", "Wort ist \"anerkannt\". !!");
