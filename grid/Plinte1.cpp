@@ -15,36 +15,6 @@ namespace grid {
 
 TPlinteForm* PlinteForm = nullptr;
 
-std::string_view LanguageName(TLanguage language)
-{
-    switch (language) {
-    case TLanguage::Danish: return "Danish";
-    case TLanguage::English: return "English";
-    case TLanguage::German: return "German";
-    }
-    return {};
-}
-
-std::string_view TwoLetterFile(TLanguage language)
-{
-    switch (language) {
-    case TLanguage::Danish: return "2bogstav.wdl";
-    case TLanguage::English: return "2letters.wdl";
-    case TLanguage::German: return "2buchst.wdl";
-    }
-    return {};
-}
-
-std::string_view ThreeLetterFile(TLanguage language)
-{
-    switch (language) {
-    case TLanguage::Danish: return "3bogstav.wdl";
-    case TLanguage::English: return "3letters.wdl";
-    case TLanguage::German: return "3buchst.wdl";
-    }
-    return {};
-}
-
 TPlinteForm::TPlinteForm(TComponent* owner) : TForm(owner)
 {
     SetGlobal(PlinteForm);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/EditNew.h"
+#include "common/Languages.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 
@@ -14,14 +15,9 @@ struct TFormLayout;
 
 namespace grid {
 
-// In this order: tables are indexed by it.
-enum class TLanguage { Danish = 0, English = 1, German = 2 };
-
-// "Danish", "English", "German".
-std::string_view LanguageName(TLanguage language);
 // The 2- and 3-letter word-list files of a word-list language.
-std::string_view TwoLetterFile(TLanguage language);
-std::string_view ThreeLetterFile(TLanguage language);
+inline std::string_view TwoLetterFile(TLanguage language) { return WordListFileName(language, 2); }
+inline std::string_view ThreeLetterFile(TLanguage language) { return WordListFileName(language, 3); }
 
 extern const TFormLayout PlinteFormLayout;
 
