@@ -11,6 +11,14 @@
 
 TForm1* Form1 = nullptr;
 
+void SayByLanguage(std::string_view danish, std::string_view english, std::string_view german)
+{
+    const AnsiString& lang = Form1->LangEd->Text();
+    if (lang == "Danish") ShowMessage(ansi(danish));
+    else if (lang == "English") ShowMessage(ansi(english));
+    else if (lang == "German") ShowMessage(ansi(german));
+}
+
 TForm1::TForm1(TComponent* owner) : TForm(owner)
 {
     SetGlobal(Form1);

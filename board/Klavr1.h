@@ -4,6 +4,7 @@
 // game's state between handlers.
 
 #include <cstdint>
+#include <string_view>
 
 #include "common/Counters.h"
 #include "common/EditNew.h"
@@ -118,3 +119,8 @@ private:
 
 // The main form, as the round engine reaches it.
 extern TForm1* Form1;
+
+// A message box in the interface language, chosen by the name in LangEd (Danish,
+// English, German tested in this order); none while LangEd names no language. The
+// letter-grid game's Say tests its interface flags instead: each game chooses its own way.
+void SayByLanguage(std::string_view danish, std::string_view english, std::string_view german);

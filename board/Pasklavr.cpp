@@ -46,15 +46,6 @@ private:
     TEdit& edit_;
 };
 
-// A message by the interface language, tested in the order Danish, English, German.
-void SayByLanguage(std::string_view danish, std::string_view english, std::string_view german)
-{
-    const AnsiString& lang = Form1->LangEd->Text();
-    if (lang == "Danish") ShowMessage(ansi(danish));
-    else if (lang == "English") ShowMessage(ansi(english));
-    else if (lang == "German") ShowMessage(ansi(german));
-}
-
 }   // namespace
 
 const TFormLayout PasswordDlgLayout = {
