@@ -177,6 +177,8 @@ void TPlinteForm::CheckOrdKnapClick(TObject*)
             " Leider nicht das \"richtige\" Wort.!!");
     };
     if (w.size() == 3) {
+        // The anagram list holds orderings the 3-letter list held at the draw, so its
+        // lookup mostly repeats the second; kept, as the game always checked both.
         if (ListBox3->Items().IndexOf(w) != -1 || ListBox1->Items().IndexOf(w) != -1) {
             approved();
             AddToTotals(2);
