@@ -72,7 +72,7 @@ public:
     void FormCreate(TObject* sender);
     void FormActivate(TObject* sender);
     void BrikClick(int tile);
-    void FeltClick(int square);
+    void FeltClick(int k);
     void NytSpilKnapClick(TObject* sender);
     void SkemaKnapClick(TObject* sender);
     void LukKnapClick(TObject* sender);
