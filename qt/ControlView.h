@@ -19,8 +19,8 @@ class QMouseEvent;
 // platform error in a box), then ends every modal loop whose form has a result.
 void UserEvent(const std::function<void()>& handler);
 
-// Windows virtual-key code of a Qt key (0 when it has none the games would see).
-unsigned short VirtualKeyOf(int qtKey);
+// Windows virtual-key code of a Qt key k (0 when it has none the games would see).
+unsigned short VirtualKeyOf(int k);
 TShiftState ShiftStateOf(Qt::KeyboardModifiers m);
 
 class ControlView : public TControlView {
