@@ -13,7 +13,7 @@
 #include "board/Klavredi.h"
 #include "board/Newpass.h"
 #include "board/Pasklavr.h"
-#include "board/Passwords.h"
+#include "common/Passwords.h"
 #include "platform/Files.h"
 #include "tests/support/HeadlessHost.h"
 #include "tests/support/TempDir.h"

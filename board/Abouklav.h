@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "board/KVFX.h"
+#include "common/KVFX.h"
 #include "platform/Forms.h"
 #include "platform/MPlayer.h"
 

@@ -2,7 +2,7 @@
 
 #include "board/Klavr1.h"
 #include "board/Klavredi.h"
-#include "board/Passwords.h"
+#include "common/Passwords.h"
 #include "platform/IniFiles.h"
 #include "platform/Layout.h"
 
@@ -94,6 +94,8 @@ void TForm3::oxButton5Click(TObject*)
 
 // ---------------------------------------------------------------- settings file
 
+// Apart from the letter-grid game's on purpose: this one tests the file once and reads
+// both names back when it creates the file.
 void TForm3::ReadSettingsIni()
 {
     const fs::path path = SettingsIniPath();
@@ -144,7 +146,8 @@ struct TTextKey {
     TTextProperty property;
 };
 
-// Section Form1, in the order the keys are read and applied.
+// Section Form1, in the order the keys are read and applied. Apart from the letter-grid
+// game's tables on purpose: each game reads its own sections, keys and order.
 constexpr TTextKey kForm1Keys[] = {
     {"LMDLabel1Caption", "LMDLabel1", TTextProperty::Caption},
     {"LMDLabel2Caption", "LMDLabel2", TTextProperty::Caption},

@@ -1,31 +1,29 @@
 #include "board/Klavr1.h"
 
-#include <limits>
-
 #include "board/Abouklav.h"
-#include "board/BoardPictures.h"
 #include "board/Iniklavr.h"
 #include "board/Klavredi.h"
 #include "board/Pasklavr.h"
+#include "common/Pictures.h"
 #include "platform/Host.h"
 #include "platform/Layout.h"
 #include "platform/Random.h"
 
 TForm1* Form1 = nullptr;
 
-std::int16_t AddCounter(std::int16_t counter, int amount)
+void SayByLanguage(std::string_view danish, std::string_view english, std::string_view german)
 {
-    int sum = counter + amount;
-    if (sum > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
-    if (sum < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
-    return static_cast<std::int16_t>(sum);
+    const AnsiString& lang = Form1->LangEd->Text();
+    if (lang == "Danish") ShowMessage(ansi(danish));
+    else if (lang == "English") ShowMessage(ansi(english));
+    else if (lang == "German") ShowMessage(ansi(german));
 }
 
 TForm1::TForm1(TComponent* owner) : TForm(owner)
 {
     SetGlobal(Form1);
     RegisterEditNClass();
-    RegisterBoardPictures();
+    RegisterPictures();
 
     Bind("FormCreate", [this](TObject* s) { FormCreate(s); });
     Bind("FormActivate", [this](TObject* s) { FormActivate(s); });

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
-#include "board/EditNew.h"
-#include "board/KVFX.h"
+#include "common/Counters.h"
+#include "common/EditNew.h"
+#include "common/KVFX.h"
 #include "platform/Forms.h"
 #include "platform/MPlayer.h"
 
@@ -17,10 +19,6 @@ inline constexpr TColor SquareSettled = clYellow;    // kept from an earlier rou
 inline constexpr TColor SquareHorizontal = clLime;   // placed this round, touched left/right only
 inline constexpr TColor SquareVertical = clAqua;     // placed this round, touched above/below only
 inline constexpr TColor SquareBoth = clFuchsia;      // placed this round, both directions or none
-
-// The counters are 16-bit signed. Adding to one stops at the largest value
-// instead of wrapping round to a negative number.
-std::int16_t AddCounter(std::int16_t counter, int amount);
 
 struct TFormLayout;
 extern const TFormLayout Form1Layout;
@@ -79,7 +77,7 @@ public:
     void FormCreate(TObject* sender);
     void FormActivate(TObject* sender);
     void BrikClick(int tile);
-    void FeltClick(int square);
+    void FeltClick(int k);
     void NytSpilKnapClick(TObject* sender);
     void SkemaKnapClick(TObject* sender);
     void LukKnapClick(TObject* sender);
@@ -126,3 +124,8 @@ private:
 
 // The main form, as the round engine reaches it.
 extern TForm1* Form1;
+
+// A message box in the interface language, chosen by the name in LangEd (Danish,
+// English, German tested in this order); none while LangEd names no language. The
+// letter-grid game's Say tests its interface flags instead: each game chooses its own way.
+void SayByLanguage(std::string_view danish, std::string_view english, std::string_view german);

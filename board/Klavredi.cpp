@@ -59,13 +59,6 @@ const std::vector<char>& GermanTable()
     return t;
 }
 
-constexpr std::string_view kDanishFiles[] = {"2bogstav.wdl", "3bogstav.wdl", "4bogstav.wdl",
-                                             "5bogstav.wdl"};
-constexpr std::string_view kEnglishFiles[] = {"2letters.wdl", "3letters.wdl", "4letters.wdl",
-                                              "5letters.wdl"};
-constexpr std::string_view kGermanFiles[] = {"2buchst.wdl", "3buchst.wdl", "4buchst.wdl",
-                                             "5buchst.wdl"};
-
 TForm1& F()
 {
     return *Form1;
@@ -92,16 +85,6 @@ std::span<const char> LetterTable(TGameLanguage language)
     case TGameLanguage::English: break;
     }
     return EnglishTable();
-}
-
-std::span<const std::string_view> WordListFileNames(TGameLanguage language)
-{
-    switch (language) {
-    case TGameLanguage::Danish: return kDanishFiles;
-    case TGameLanguage::German: return kGermanFiles;
-    case TGameLanguage::English: break;
-    }
-    return kEnglishFiles;
 }
 
 // ---------------------------------------------------------------- alphabetical order
@@ -455,16 +438,6 @@ const LanguageButton& ButtonFor(TGameLanguage language)
     case TGameLanguage::English: break;
     }
     return english;
-}
-
-std::string_view LanguageName(TGameLanguage language)
-{
-    switch (language) {
-    case TGameLanguage::Danish: return "Danish";
-    case TGameLanguage::German: return "German";
-    case TGameLanguage::English: break;
-    }
-    return "English";
 }
 
 }   // namespace

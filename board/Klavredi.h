@@ -7,18 +7,17 @@
 #include <span>
 #include <string_view>
 
+#include "common/Languages.h"
 #include "platform/Classes.h"
 #include "platform/Forms.h"
 
-enum class TGameLanguage { Danish, English, German };
+// The language of the words: the letters dealt and the word lists.
+using TGameLanguage = TLanguage;
 
 // The letter table of a game language: a draw picks an index uniformly and takes
 // the letter there (code page 1252 capitals). Danish and German 136 entries,
 // English 109.
 std::span<const char> LetterTable(TGameLanguage language);
-
-// The four word-list file names (2..5 letters) of a game language.
-std::span<const std::string_view> WordListFileNames(TGameLanguage language);
 
 // The alphabetical order of a language's word lists, as a sort key for sorted lists.
 TStringList::TSortKey WordSortKey(TGameLanguage language);

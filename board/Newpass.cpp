@@ -2,7 +2,7 @@
 
 #include "board/Klavr1.h"
 #include "board/Pasklavr.h"
-#include "board/Passwords.h"
+#include "common/Passwords.h"
 #include "platform/Layout.h"
 
 TNewPassDlg* NewPassDlg = nullptr;

@@ -7,7 +7,7 @@
 #include "board/Klavr1.h"
 #include "board/Klavredi.h"
 #include "board/Newpass.h"
-#include "board/Passwords.h"
+#include "common/Passwords.h"
 #include "platform/Host.h"
 #include "platform/IniFiles.h"
 #include "platform/Layout.h"
@@ -50,15 +50,6 @@ public:
 private:
     TEdit& edit_;
 };
-
-// A message by the interface language, tested in the order Danish, English, German.
-void SayByLanguage(std::string_view danish, std::string_view english, std::string_view german)
-{
-    const AnsiString& lang = Form1->LangEd->Text();
-    if (lang == "Danish") ShowMessage(ansi(danish));
-    else if (lang == "English") ShowMessage(ansi(english));
-    else if (lang == "German") ShowMessage(ansi(german));
-}
 
 }   // namespace
 

@@ -38,11 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(ini.ReadString(section, key, "<none>") == value);
 
     // A second write of the same key adds no line and no section.
-    const auto once = ReadFileBytes(FuzzDir() / "fuzz.ini");
-    FUZZ_CHECK(once.has_value());
+    const auto once = ReadFileLimited(FuzzDir() / "fuzz.ini", MaxIniFileBytes);
+    FUZZ_CHECK(once);
     ini.WriteString(section, key, value);
-    const auto twice = ReadFileBytes(FuzzDir() / "fuzz.ini");
-    FUZZ_CHECK(twice.has_value() && *twice == *once);
+    const auto twice = ReadFileLimited(FuzzDir() / "fuzz.ini", MaxIniFileBytes);
+    FUZZ_CHECK(twice && twice.bytes == once.bytes);
 
     // Another key of the same section leaves the first one as it is.
     const AnsiString other = key + "2";

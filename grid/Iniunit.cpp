@@ -1,6 +1,6 @@
 #include "grid/Iniunit.h"
 
-#include "board/Passwords.h"
+#include "common/Passwords.h"
 #include "grid/Plinlist.h"
 #include "grid/Plinte1.h"
 #include "grid/omplint.h"
@@ -49,7 +49,8 @@ bool ProgramFileExists(std::string_view name)
     return fs::is_regular_file(ResolveFileName(name, ProgramDir()), ec);
 }
 
-// The keys each form takes from its section, in the order they are read.
+// The keys each form takes from its section, in the order they are read. Apart from the
+// board game's table on purpose: each game reads its own sections, keys and order.
 constexpr std::string_view kPlinteFormKeys[] = {
     "LMDLabel1", "LMDLabel2", "LMDLabel3", "Label1", "Label2", "Label3", "Label4", "SprogLab",
     "LukKnap", "CheckOrdKnap", "LanguageButton", "VisKnap", "HelpKnap", "NytOrdKnap", "AboutButton",
@@ -87,9 +88,12 @@ AnsiString TForm3::SettingsFile()
     return ProgramFile("plint.ini");
 }
 
+// Apart from the board game's on purpose: this one tests the file twice and leaves
+// ListLangEd to the text routine's closing read when it creates the file.
 void TForm3::ReadSettingsIni()
 {
     TPlinteForm& f = *PlinteForm;
+    // Tested twice, under two spellings of one name (matched without regard to case): odd on purpose.
     if (ProgramFileExists("plint.ini")) {
         TIniFile ini(SettingsFile());
         f.LangEdit->SetText(ini.ReadString("Sprog", "Sprog", "ERROR"));
@@ -100,6 +104,7 @@ void TForm3::ReadSettingsIni()
         TIniFile ini(SettingsFile());
         ini.WriteString("Sprog", "Sprog", "English");
         ini.WriteString("Sprog", "Lists", "English");
+        // Nothing reads it back: written because every new settings file holds the default password.
         ini.WriteString("Kodeord", "Adgangskode", DefaultPassword());
         f.LangEdit->SetText(ini.ReadString("Sprog", "Sprog", "ERROR"));
         ShowMessage(" New INI-fil written. Check and perhaps change password.");

@@ -5,13 +5,12 @@
 
 #include <string_view>
 
+#include "common/Languages.h"
 #include "platform/Forms.h"
 
 struct TFormLayout;
 
 namespace grid {
-
-enum class TLanguage;
 
 extern const TFormLayout Form3Layout;
 

@@ -20,9 +20,12 @@ const TLook kBanner{.BevelOuter = bvRaised, .TextEffect = teRaisedShadow, .Align
 const TLook kRaisedText{.TextEffect = teRaised};
 const TLook kCount{.Alignment = taCenter};
 
-#define FLAG(n, top, pic)                                                                     \
-    {.cls = "TImage", .name = "Image" #n, .bounds = {110, top, 32, 32}, .visible = false,         \
-     .picture = pic, .stretch = true}
+// A flag of the language on show, hidden until the lists of its language are.
+constexpr TControlLayout Flag(std::string_view name, int top, std::string_view picture)
+{
+    return {.cls = "TImage", .name = name, .bounds = {110, top, 32, 32}, .visible = false, .picture = picture,
+            .stretch = true};
+}
 
 const TControlLayout kControls[] = {
     {.cls = "TLMDLabel", .name = "LMDLabel1", .bounds = {0, 0, 257, 31}, .align = alTop, .color = clYellow,
@@ -31,7 +34,8 @@ const TControlLayout kControls[] = {
      .tabOrder = 6, .scrollBars = ssVertical, .onChange = "Memo1Change"},
     {.cls = "TMemo", .name = "Memo2", .bounds = {150, 36, 91, 151}, .font = Arial(16, clBlack),
      .tabOrder = 7, .scrollBars = ssVertical, .onChange = "Memo2Change"},
-    FLAG(1, 48, "FLAGUK"), FLAG(2, 78, "FLAGUS"), FLAG(3, 108, "FLAGDE"), FLAG(4, 138, "FLAGDK"),
+    Flag("Image1", 48, "FLAGUK"), Flag("Image2", 78, "FLAGUS"), Flag("Image3", 108, "FLAGDE"),
+    Flag("Image4", 138, "FLAGDK"),
     {.cls = "TLabel", .name = "Label1", .bounds = {18, 192, 85, 19}, .color = clAqua,
      .font = Arial(13, clBlack), .look = kCount},
     {.cls = "TLabel", .name = "Label2", .bounds = {150, 192, 91, 19}, .color = clAqua,
@@ -55,8 +59,6 @@ const TControlLayout kControls[] = {
      .font = Arial(13, clBlack), .caption = "oxButton6", .look = {.TextEffect = teRidged},
      .tabOrder = 5, .onClick = "oxButton6Click"},
 };
-
-#undef FLAG
 
 }   // namespace
 

@@ -5,13 +5,12 @@
 
 #include <optional>
 
+#include "common/Languages.h"
 #include "platform/Forms.h"
 
 struct TFormLayout;
 
 namespace grid {
-
-enum class TLanguage;
 
 extern const TFormLayout ListFormLayout;
 

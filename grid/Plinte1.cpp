@@ -3,9 +3,7 @@
 
 #include "grid/Plinte1.h"
 
-#include <limits>
-
-#include "board/BoardPictures.h"
+#include "common/Pictures.h"
 #include "grid/Iniunit.h"
 #include "grid/Plinlist.h"
 #include "grid/omplint.h"
@@ -17,49 +15,11 @@ namespace grid {
 
 TPlinteForm* PlinteForm = nullptr;
 
-std::string_view LanguageName(TLanguage language)
-{
-    switch (language) {
-    case TLanguage::Danish: return "Danish";
-    case TLanguage::English: return "English";
-    case TLanguage::German: return "German";
-    }
-    return {};
-}
-
-std::string_view TwoLetterFile(TLanguage language)
-{
-    switch (language) {
-    case TLanguage::Danish: return "2bogstav.wdl";
-    case TLanguage::English: return "2letters.wdl";
-    case TLanguage::German: return "2buchst.wdl";
-    }
-    return {};
-}
-
-std::string_view ThreeLetterFile(TLanguage language)
-{
-    switch (language) {
-    case TLanguage::Danish: return "3bogstav.wdl";
-    case TLanguage::English: return "3letters.wdl";
-    case TLanguage::German: return "3buchst.wdl";
-    }
-    return {};
-}
-
-std::int16_t AddToCounter(std::int16_t counter, int amount)
-{
-    const int sum = counter + amount;
-    if (sum > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
-    if (sum < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
-    return static_cast<std::int16_t>(sum);
-}
-
 TPlinteForm::TPlinteForm(TComponent* owner) : TForm(owner)
 {
     SetGlobal(PlinteForm);
     RegisterEditNClass();
-    RegisterBoardPictures();
+    RegisterPictures();
 
     Bind("FormCreate", [this](TObject* s) { FormCreate(s); });
     Bind("FormActivate", [this](TObject* s) { FormActivate(s); });

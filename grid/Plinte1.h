@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "board/EditNew.h"
+#include "common/EditNew.h"
+#include "common/Languages.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 
@@ -14,18 +15,9 @@ struct TFormLayout;
 
 namespace grid {
 
-// In this order: tables are indexed by it.
-enum class TLanguage { Danish = 0, English = 1, German = 2 };
-
-// "Danish", "English", "German".
-std::string_view LanguageName(TLanguage language);
 // The 2- and 3-letter word-list files of a word-list language.
-std::string_view TwoLetterFile(TLanguage language);
-std::string_view ThreeLetterFile(TLanguage language);
-
-// The counters are 16-bit signed; adding to one stops at the largest value
-// instead of wrapping round to a negative score.
-std::int16_t AddToCounter(std::int16_t counter, int amount);
+inline std::string_view TwoLetterFile(TLanguage language) { return WordListFileName(language, 2); }
+inline std::string_view ThreeLetterFile(TLanguage language) { return WordListFileName(language, 3); }
 
 extern const TFormLayout PlinteFormLayout;
 

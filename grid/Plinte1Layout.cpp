@@ -26,17 +26,24 @@ const TLook kRumLook{.Frame = bvLowered, .TextEffect = teRaisedShadow, .Alignmen
 const TLook kCentred{.Alignment = taCenter};
 const TLook kInstruction{.WordWrap = true};   // plain lettering, several lines
 
-#define RUM(n, x, y)                                                                              \
-    {.cls = "TLMDLabel", .name = "Rum" #n, .bounds = {x, y, 60, 60}, .color = clFuchsia,          \
-     .font = kRumFont, .caption = "W", .look = kRumLook, .onClick = "Rum" #n "Click"}
-#define HIDDEN_EDIT(n, upper)                                                                     \
-    {.cls = "TEditN", .name = n, .bounds = {0, 0, 40, 20}, .visible = false,                      \
-     .charCase = (upper) ? ecUpperCase : ecNormal, .tabStop = false}
+// A square of the grid, named "Rum<n>", with its click handler "Rum<n>Click".
+TControlLayout Rum(std::string_view name, std::string_view onClick, int x, int y)
+{
+    return {.cls = "TLMDLabel", .name = name, .bounds = {x, y, 60, 60}, .color = clFuchsia,
+            .font = kRumFont, .caption = "W", .look = kRumLook, .onClick = onClick};
+}
+
+// A hidden holder of the round's state; an upper-case one turns every text into capitals.
+constexpr TControlLayout HiddenEdit(std::string_view name, bool upper)
+{
+    return {.cls = "TEditN", .name = name, .bounds = {0, 0, 40, 20}, .visible = false,
+            .charCase = upper ? ecUpperCase : ecNormal, .tabStop = false};
+}
 
 const TControlLayout kControls[] = {
-    RUM(1, 12, 30), RUM(2, 72, 30), RUM(3, 132, 30),
-    RUM(4, 12, 90), RUM(5, 72, 90), RUM(6, 132, 90),
-    RUM(7, 12, 150), RUM(8, 72, 150), RUM(9, 132, 150),
+    Rum("Rum1", "Rum1Click", 12, 30), Rum("Rum2", "Rum2Click", 72, 30), Rum("Rum3", "Rum3Click", 132, 30),
+    Rum("Rum4", "Rum4Click", 12, 90), Rum("Rum5", "Rum5Click", 72, 90), Rum("Rum6", "Rum6Click", 132, 90),
+    Rum("Rum7", "Rum7Click", 12, 150), Rum("Rum8", "Rum8Click", 72, 150), Rum("Rum9", "Rum9Click", 132, 150),
     {.cls = "TEditN", .name = "SamlEdit", .bounds = {204, 84, 121, 55}, .color = clRed,
      .font = Arial(37, clYellow), .caption = "WOW", .maxLength = 3, .charCase = ecUpperCase,
      .tabStop = false, .onKeyDown = "SamlEditKeyDown"},
@@ -92,14 +99,14 @@ const TControlLayout kControls[] = {
      .font = Sans(13, clWhite, true), .caption = "Deutsch English Dansk", .tabOrder = 1,
      .onClick = "LanguageButtonClick"},
     // hidden state
-    HIDDEN_EDIT("EditN1", true), HIDDEN_EDIT("EditN2", true), HIDDEN_EDIT("EditN3", true),
-    HIDDEN_EDIT("EditN4", true), HIDDEN_EDIT("EditN5", true), HIDDEN_EDIT("EditN6", true),
-    HIDDEN_EDIT("EditN7", true), HIDDEN_EDIT("EditN8", true), HIDDEN_EDIT("EditN9", true),
-    HIDDEN_EDIT("EdiN1", true), HIDDEN_EDIT("EdiN2", true), HIDDEN_EDIT("EdIn3", true),
-    HIDDEN_EDIT("EditN10", false), HIDDEN_EDIT("EditN11", false), HIDDEN_EDIT("EditN12", false),
-    HIDDEN_EDIT("EditN13", false), HIDDEN_EDIT("EditN14", false), HIDDEN_EDIT("EditN15", false),
-    HIDDEN_EDIT("LineEdit", true), HIDDEN_EDIT("LineCheck", true),
-    HIDDEN_EDIT("LangEdit", false), HIDDEN_EDIT("ListLangEd", false),
+    HiddenEdit("EditN1", true), HiddenEdit("EditN2", true), HiddenEdit("EditN3", true),
+    HiddenEdit("EditN4", true), HiddenEdit("EditN5", true), HiddenEdit("EditN6", true),
+    HiddenEdit("EditN7", true), HiddenEdit("EditN8", true), HiddenEdit("EditN9", true),
+    HiddenEdit("EdiN1", true), HiddenEdit("EdiN2", true), HiddenEdit("EdIn3", true),
+    HiddenEdit("EditN10", false), HiddenEdit("EditN11", false), HiddenEdit("EditN12", false),
+    HiddenEdit("EditN13", false), HiddenEdit("EditN14", false), HiddenEdit("EditN15", false),
+    HiddenEdit("LineEdit", true), HiddenEdit("LineCheck", true),
+    HiddenEdit("LangEdit", false), HiddenEdit("ListLangEd", false),
     {.cls = "TLabel", .name = "LineNrLab", .bounds = {0, 0, 40, 16}, .visible = false},
     {.cls = "TLabel", .name = "LineCountLabel", .bounds = {0, 0, 120, 16}, .visible = false},
     {.cls = "TMemo", .name = "Memo1", .bounds = {0, 0, 100, 100}, .visible = false,
@@ -113,9 +120,6 @@ const TControlLayout kControls[] = {
     {.cls = "ToxButton", .name = "oxButton1", .bounds = {0, 0, 60, 25}, .caption = "Knap1",
      .visible = false, .tabStop = false, .onClick = "oxButton1Click"},
 };
-
-#undef RUM
-#undef HIDDEN_EDIT
 
 const std::string_view kPopupMenus[] = {"PopupMenu1"};
 

@@ -1,6 +1,7 @@
 // The round: clearing the grid, drawing the target word and hiding its letters,
 // the square clicks, the word field and the check with its scoring.
 
+#include "common/Counters.h"
 #include "grid/Plinte1.h"
 
 #include <algorithm>
@@ -157,9 +158,9 @@ void TPlinteForm::LMDLabel2Click(TObject*)
 
 void TPlinteForm::AddToTotals(int points)
 {
-    Points = AddToCounter(Points, points);
-    RightAnswers = AddToCounter(RightAnswers, 1);
-    ApprovedWords = AddToCounter(ApprovedWords, 1);
+    Points = AddCounter(Points, points);
+    RightAnswers = AddCounter(RightAnswers, 1);
+    ApprovedWords = AddCounter(ApprovedWords, 1);
 }
 
 void TPlinteForm::ShowCounters()
@@ -176,7 +177,7 @@ void TPlinteForm::CheckOrdKnapClick(TObject*)
         Say(" Lav først et Ord.!! ", " First make a Word.!! ", " Zuerst mach' ein Wort.!! ");
         return;
     }
-    Tries = AddToCounter(Tries, 1);
+    Tries = AddCounter(Tries, 1);
     const AnsiString w = SamlEdit->Text();
     auto approved = [this] {
         Say("Ordet er \"godkendt\". !!", "Word has been \"approved\". !!", "Wort ist \"anerkannt\". !!");
@@ -186,6 +187,8 @@ void TPlinteForm::CheckOrdKnapClick(TObject*)
             " Leider nicht das \"richtige\" Wort.!!");
     };
     if (w.size() == 3) {
+        // The anagram list holds orderings the 3-letter list held at the draw, so its
+        // lookup mostly repeats the second; kept, as the game always checked both.
         if (ListBox3->Items().IndexOf(w) != -1 || ListBox1->Items().IndexOf(w) != -1) {
             approved();
             AddToTotals(2);

@@ -18,7 +18,6 @@ public:
 
     int Count() const { return static_cast<int>(items_.size()) - deleted_; }
     const AnsiString& operator[](int index) const;   // "List index out of bounds (<index>)"
-    const AnsiString& Strings(int index) const { return (*this)[index]; }
     void Put(int index, std::string_view s);
 
     // Adds a line (cut to 255 characters); a sorted list puts it in its
@@ -42,7 +41,6 @@ public:
     // CompareSorted orders them; equal lines keep the order they came in. Without
     // a key (the default), CompareSorted alone. Setting a key re-sorts the list.
     using TSortKey = AnsiString (*)(std::string_view line);
-    TSortKey SortKey() const { return sortKey_; }
     void SetSortKey(TSortKey key);
     // The order of two lines under a sort key (CompareSorted when key is null).
     static int CompareWithKey(TSortKey key, std::string_view a, std::string_view b);

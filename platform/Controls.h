@@ -94,8 +94,6 @@ public:
     int Height() const { return bounds_.Height; }
     const TRect& Bounds() const { return bounds_; }
     void SetBounds(const TRect& r);
-    void SetLeft(int v) { SetBounds({v, bounds_.Top, bounds_.Width, bounds_.Height}); }
-    void SetTop(int v) { SetBounds({bounds_.Left, v, bounds_.Width, bounds_.Height}); }
     TAlign Align() const { return align_; }
     void SetAlign(TAlign a);
 
@@ -118,7 +116,6 @@ public:
     const AnsiString& Hint() const { return hint_; }
     void SetHint(std::string_view s);
     bool ShowHint() const { return showHint_; }
-    void SetShowHint(bool v) { showHint_ = v; }
 
     TNotifyEvent OnClick;
     // Runs the click the way a user click does: OnClick with this control as sender.
@@ -287,7 +284,6 @@ public:
 
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int n) { maxLength_ = n; }
-    TEditCharCase CharCase() const { return charCase_; }
     void SetCharCase(TEditCharCase c);
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool v);
@@ -386,7 +382,6 @@ public:
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool v);
     bool Modified() const { return modified_; }
-    void SetModified(bool v) { modified_ = v; }
 
     TNotifyEvent OnChange;
     // The user edited the text in the window.

@@ -87,12 +87,6 @@ void SetProgramDir(const fs::path& dir)
     programDir = dir;
 }
 
-fs::path CurrentDir()
-{
-    std::error_code ec;
-    return fs::current_path(ec);
-}
-
 fs::path ResolveFileName(std::string_view name, const fs::path& base)
 {
     const fs::path written(utf8(name));
@@ -200,14 +194,6 @@ FileBytes ReadFileLimited(const fs::path& p, std::size_t maxBytes)
     if (result.error != FileReadError::None)
         result.bytes.clear();
     return result;
-}
-
-std::optional<std::string> ReadFileBytes(const fs::path& p)
-{
-    FileBytes r = ReadFileLimited(p, MaxFileBytes);
-    if (!r)
-        return std::nullopt;
-    return std::move(r.bytes);
 }
 
 AnsiString ByteBoundText(std::size_t bytes)

@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 // The directory of the running executable (set once at start-up; tests may set it).
 fs::path ProgramDir();
 void SetProgramDir(const fs::path& dir);
-fs::path CurrentDir();
 
 // Resolves a file name (code page 1252) to a path. A relative name is taken against
 // base (the current directory when base is empty). The last component, and every
@@ -36,7 +35,7 @@ inline constexpr std::size_t MaxListFileBytes = 64u << 20;   // word lists, pool
 inline constexpr std::size_t MaxIniFileBytes = 1u << 20;     // settings, interface texts, passwords
 inline constexpr std::size_t MaxWaveFileBytes = 16u << 20;   // sound files
 inline constexpr std::size_t MaxHelpFileBytes = 4u << 20;    // help files
-// The bound ReadFileBytes applies when none is given.
+// The bound of a memo load when the memo sets none of its own (a load limit of 0).
 inline constexpr std::size_t MaxFileBytes = MaxListFileBytes;
 
 // Why a read gave no bytes.
@@ -61,10 +60,6 @@ FileBytes ReadFileLimited(const fs::path& p, std::size_t maxBytes);
 // before reading it.
 FileReadError ReadFileChunks(const fs::path& p, std::size_t maxBytes,
                              const std::function<bool(std::string_view)>& sink);
-
-// Whole-file reading, bounded by MaxFileBytes; nullopt when the file cannot be
-// opened, is not a regular file or is too large.
-std::optional<std::string> ReadFileBytes(const fs::path& p);
 
 // "<size> MB" or "<size> KB", for messages about a bound.
 AnsiString ByteBoundText(std::size_t bytes);

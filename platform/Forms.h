@@ -33,9 +33,7 @@ public:
     TPosition Position() const { return position_; }
     void SetPosition(TPosition p) { position_ = p; }
     const AnsiString& Icon() const { return icon_; }
-    void SetIcon(std::string_view resourceName) { icon_ = AnsiString(resourceName); }
     bool KeyPreview() const { return keyPreview_; }
-    void SetKeyPreview(bool k) { keyPreview_ = k; }
 
     // Builds the controls of a layout on this form and binds their events to the
     // handlers registered with Bind().
@@ -138,7 +136,6 @@ public:
     void SetTitle(std::string_view t) { title_ = AnsiString(t); }
     // The executable's path and directory.
     AnsiString ExeName() const;
-    const AnsiString& HelpFile() const { return helpFile_; }
     void SetHelpFile(std::string_view f) { helpFile_ = AnsiString(f); }
     // Asks the help system for the current help file (command 3 = index).
     void HelpCommand(int command, long data);

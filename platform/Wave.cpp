@@ -27,18 +27,18 @@ long long TWave::DurationMs() const
     return static_cast<long long>(samples.size()) * 1000 / bytesPerSecond;
 }
 
-std::optional<TWave> ParseWave(std::string_view b)
+std::optional<TWave> ParseWave(std::string_view riffBytes)
 {
-    if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE")
+    if (riffBytes.size() < 12 || riffBytes.substr(0, 4) != "RIFF" || riffBytes.substr(8, 4) != "WAVE")
         return std::nullopt;
     // The RIFF size field bounds the chunks, but never beyond the bytes we have.
-    const std::size_t end = std::min<std::size_t>(b.size(), std::size_t(le32(b, 4)) + 8);
+    const std::size_t end = std::min<std::size_t>(riffBytes.size(), std::size_t(le32(riffBytes, 4)) + 8);
     std::optional<TWave> fmt;
     std::optional<std::string_view> data;
     std::size_t pos = 12;
     while (pos + 8 <= end && !(fmt && data)) {
-        const std::string_view id = b.substr(pos, 4);
-        const std::size_t len = le32(b, pos + 4);
+        const std::string_view id = riffBytes.substr(pos, 4);
+        const std::size_t len = le32(riffBytes, pos + 4);
         const std::size_t body = pos + 8;
         if (len > end - body)
             return std::nullopt;   // a chunk cut short: a truncated file
@@ -46,17 +46,17 @@ std::optional<TWave> ParseWave(std::string_view b)
             if (len < 16)
                 return std::nullopt;
             TWave w;
-            const int tag = le16(b, body);
-            w.channels = le16(b, body + 2);
-            const std::uint32_t rate = le32(b, body + 4);
-            w.bitsPerSample = le16(b, body + 14);
+            const int tag = le16(riffBytes, body);
+            w.channels = le16(riffBytes, body + 2);
+            const std::uint32_t rate = le32(riffBytes, body + 4);
+            w.bitsPerSample = le16(riffBytes, body + 14);
             if (tag != 1 || w.channels < 1 || w.channels > 2 || (w.bitsPerSample != 8 && w.bitsPerSample != 16)
                 || rate < 1000 || rate > 192000)
                 return std::nullopt;
             w.sampleRate = static_cast<int>(rate);
             fmt = w;
         } else if (id == "data") {
-            data = b.substr(body, len);
+            data = riffBytes.substr(body, len);
         }
         pos = body + len + (len & 1);
     }

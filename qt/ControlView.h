@@ -30,8 +30,8 @@ public:
     DeferUserEvents& operator=(const DeferUserEvents&) = delete;
 };
 
-// Windows virtual-key code of a Qt key (0 when it has none the games would see).
-unsigned short VirtualKeyOf(int qtKey);
+// Windows virtual-key code of a Qt key k (0 when it has none the games would see).
+unsigned short VirtualKeyOf(int k);
 TShiftState ShiftStateOf(Qt::KeyboardModifiers m);
 
 class ControlView : public TControlView {

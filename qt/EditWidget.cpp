@@ -23,7 +23,7 @@ EditWidget::EditWidget(TEdit& edit, QWidget* parent, FormWindow* window)
     setCursor(Qt::IBeamCursor);
 }
 
-void EditWidget::Update(TProp what)
+void EditWidget::Update(TProp /*what*/)
 {
     if (TEdit* e = Edit()) {
         // Keep the caret at the moving end of the selection the user made.

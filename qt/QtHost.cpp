@@ -255,7 +255,7 @@ void QtHost::PlaySystemSound(std::string_view name)
     sound_->PlaySystem(name);
 }
 
-void QtHost::ShowHelp(std::string_view helpFile, int command, long data)
+void QtHost::ShowHelp(std::string_view helpFile, int command, long /*data*/)
 {
     constexpr int HELP_QUIT = 2;
     if (command == HELP_QUIT) {

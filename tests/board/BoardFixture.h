@@ -15,7 +15,7 @@
 #include "board/Klavredi.h"
 #include "board/Newpass.h"
 #include "board/Pasklavr.h"
-#include "board/Passwords.h"
+#include "common/Passwords.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"

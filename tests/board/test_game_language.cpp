@@ -1,7 +1,7 @@
 // The settings file vomklavr.ini, the saved languages applied at the first
 // activation, and the game language chosen from the language menu.
 
-#include "board/Passwords.h"
+#include "common/Passwords.h"
 #include "platform/IniFiles.h"
 
 #include "tests/board/BoardFixture.h"

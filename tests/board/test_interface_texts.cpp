@@ -287,8 +287,9 @@ TEST(ShippedInterfaceTexts, EachFileHoldsEveryKeyOfTheBoardGameOnce)
     for (const char* name : {"dansk.ini", "English.ini", "deutsch.ini"}) {
         SCOPED_TRACE(name);
         const std::filesystem::path path = std::filesystem::path(VOMBEL_SOURCE_DIR) / "data" / name;
-        const auto bytes = ReadFileBytes(path);
-        ASSERT_TRUE(bytes);
+        const auto file = ReadFileLimited(path, MaxIniFileBytes);
+        ASSERT_TRUE(file);
+        const std::string& bytes = file.bytes;
         TIniFile ini(PathToAnsi(path));
         std::set<AnsiString> texts;
         for (const Key& k : kForm1) {
@@ -302,10 +303,10 @@ TEST(ShippedInterfaceTexts, EachFileHoldsEveryKeyOfTheBoardGameOnce)
         std::map<std::string, int> seen;
         std::string section;
         std::size_t start = 0, lines = 0;
-        while (start < bytes->size()) {
-            std::size_t end = bytes->find("\r\n", start);
+        while (start < bytes.size()) {
+            std::size_t end = bytes.find("\r\n", start);
             ASSERT_NE(end, std::string::npos) << "last line without CR LF";
-            std::string line = bytes->substr(start, end - start);
+            std::string line = bytes.substr(start, end - start);
             EXPECT_EQ(line.find('\n'), std::string::npos);
             EXPECT_LE(line.size(), 255u + 40u);
             if (!line.empty() && line[0] == '[') {
@@ -333,12 +334,12 @@ TEST(ShippedInterfaceTexts, EachHelpFileNamesTheButtonsByTheirCaptions)
     const std::filesystem::path data = std::filesystem::path(VOMBEL_SOURCE_DIR) / "data";
     for (auto [texts, help] : files) {
         SCOPED_TRACE(help);
-        const auto page = ReadFileBytes(data / help);   // UTF-8 HTML
+        const auto page = ReadFileLimited(data / help, MaxHelpFileBytes);   // UTF-8 HTML
         ASSERT_TRUE(page);
         TIniFile ini(PathToAnsi(data / texts));
         auto named = [&](std::string caption) {
             for (std::size_t at; (at = caption.find("||")) != std::string::npos;) caption.replace(at, 2, " ");
-            return page->find(caption) != std::string::npos;
+            return page.bytes.find(caption) != std::string::npos;
         };
         for (const char* key : keys) {
             const std::string caption = utf8(ini.ReadString("Form1", key, "ERROR"));

@@ -321,7 +321,7 @@ protected:
     bool slow_ = false;
 };
 
-TEST_F(BoardWalk, ThousandsOfRandomStepsKeepTheRules)
+TEST_F(BoardWalk, RandomStepsKeepTheRules)
 {
     Walk(static_cast<unsigned>(EnvNumber("VOMBEL_WALK_SEED", 1)), EnvNumber("VOMBEL_WALK_STEPS", 60));
 }

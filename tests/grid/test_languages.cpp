@@ -1,7 +1,7 @@
 // The settings file plint.ini, the interface texts of the three forms, the
 // language popup menu and the re-applying of the saved languages.
 
-#include "board/Passwords.h"
+#include "common/Passwords.h"
 
 #include "tests/grid/GridFixture.h"
 

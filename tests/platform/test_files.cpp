@@ -43,7 +43,7 @@ TEST(Files, CurrentDirFollowsTheProcess)
 {
     TempDir dir;
     CurrentDirScope cd(dir.path());
-    EXPECT_TRUE(fs::equivalent(CurrentDir(), dir.path()));
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), dir.path()));
 }
 
 TEST(Files, ResolveMatchesEveryComponentWithoutRegardToCase)
@@ -113,14 +113,17 @@ TEST(Files, ResolveKeepsAMissingNameAsWritten)
     EXPECT_EQ(ResolveFileName(ansi("Ærø.ini"), dir.path()), dir / "Ærø.ini");
 }
 
-TEST(Files, ReadFileBytes)
+TEST(Files, ReadFileLimitedReadsAWholeFile)
 {
     TempDir dir;
     const std::string bytes("A\0B\x1A\r\n", 6);
     dir.write("f.bin", bytes);
-    EXPECT_EQ(ReadFileBytes(dir / "f.bin"), bytes);
-    EXPECT_EQ(ReadFileBytes(dir / "missing"), std::nullopt);
-    EXPECT_EQ(ReadFileBytes(dir.path()), std::nullopt);   // a directory is no file
+    const auto whole = ReadFileLimited(dir / "f.bin", MaxListFileBytes);
+    EXPECT_TRUE(whole);
+    EXPECT_EQ(whole.bytes, bytes);
+    EXPECT_EQ(ReadFileLimited(dir / "missing", MaxListFileBytes).error, FileReadError::CannotOpen);
+    // a directory is no file
+    EXPECT_EQ(ReadFileLimited(dir.path(), MaxListFileBytes).error, FileReadError::CannotOpen);
 }
 
 TEST(Files, WriteFileAtomicReplacesTheFileAndLeavesNothingBeside)
@@ -416,7 +419,6 @@ TEST_P(ReadNotAFile, IsRefusedAtOnce)
     const auto r = ReadFileLimited(dir / "x.wdl", MaxListFileBytes);
     EXPECT_EQ(r.error, FileReadError::CannotOpen);
     EXPECT_TRUE(r.bytes.empty());
-    EXPECT_EQ(ReadFileBytes(dir / "x.wdl"), std::nullopt);
     int chunks = 0;
     EXPECT_EQ(ReadFileChunks(dir / "x.wdl", MaxListFileBytes, [&](std::string_view) { return ++chunks, true; }),
               FileReadError::CannotOpen);
@@ -439,7 +441,6 @@ TEST(Files, ReadRefusesAFileBeyondItsBound)
     fs::resize_file(sparse, std::uintmax_t{1} << 40);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(ReadFileLimited(sparse, MaxListFileBytes).error, FileReadError::TooLarge);
-    EXPECT_EQ(ReadFileBytes(sparse), std::nullopt);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 

@@ -24,7 +24,7 @@
 #include "board/Klavredi.h"
 #include "board/Newpass.h"
 #include "board/Pasklavr.h"
-#include "board/Passwords.h"
+#include "common/Passwords.h"
 #include "qt/QtHost.h"
 #include "tests/qt/QtTestHost.h"
 #include "tests/support/TempDir.h"

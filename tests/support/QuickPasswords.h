@@ -5,7 +5,7 @@
 // is the same at any count; test_passwords.cpp checks the shipped settings
 // themselves, and the benchmarks time the real count.
 
-#include "board/Passwords.h"
+#include "common/Passwords.h"
 
 namespace quick_passwords {
 

@@ -1,4 +1,4 @@
-#include "board/KVFX.h"
+#include "common/KVFX.h"
 
 #include <array>
 #include <mutex>

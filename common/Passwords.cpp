@@ -1,4 +1,4 @@
-#include "board/Passwords.h"
+#include "common/Passwords.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>

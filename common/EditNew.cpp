@@ -1,4 +1,4 @@
-#include "board/EditNew.h"
+#include "common/EditNew.h"
 
 #include <algorithm>
 #include <charconv>

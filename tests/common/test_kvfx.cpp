@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "board/KVFX.h"
+#include "common/KVFX.h"
 #include "platform/Resources.h"
 #include "tests/support/HeadlessHost.h"
 

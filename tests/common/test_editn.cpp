@@ -1,7 +1,7 @@
 // The edit control TEditN: key filters, the next-control key, Escape, focus
 // colours, and what leaving the field does to its text and value properties.
 
-#include "board/EditNew.h"
+#include "common/EditNew.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "board/Passwords.h"
+#include "common/Passwords.h"
 #include "platform/Text.h"
 #include "tests/support/QuickPasswords.h"
 
@@ -170,7 +170,7 @@ TEST(PasswordSettings, NeitherWordShipsInClear)
     namespace fs = std::filesystem;
     std::vector<fs::path> files;
     const fs::path src = VOMBEL_SOURCE_DIR;
-    for (const char* dir : {"board", "grid", "platform", "qt", "apps", "data", "resources",
+    for (const char* dir : {"common", "board", "grid", "platform", "qt", "apps", "data", "resources",
                             "bench", "fuzz", "tools", "scripts", "cmake"}) {
         if (!fs::exists(src / dir)) continue;
         for (const auto& e : fs::recursive_directory_iterator(src / dir))
