@@ -10,6 +10,7 @@
 #include "common/Counters.h"
 #include "common/EditNew.h"
 #include "common/KVFX.h"
+#include "common/Languages.h"
 #include "platform/Forms.h"
 #include "platform/MPlayer.h"
 
@@ -22,7 +23,6 @@ inline constexpr TColor SquareBoth = clFuchsia;      // placed this round, both 
 
 struct TFormLayout;
 extern const TFormLayout Form1Layout;
-enum class TGameLanguage;   // Klavredi.h
 
 class TForm1 : public TForm {
 public:
@@ -71,7 +71,7 @@ public:
     bool GameLanguageGerman = false;
     // The game language whose file each of ListBox1..ListBox4 was last loaded from;
     // none before its first load. A switch that failed part-way leaves them apart.
-    std::optional<TGameLanguage> ListLanguage[4];
+    std::optional<TLanguage> ListLanguage[4];
 
     // ---- handlers
     void FormCreate(TObject* sender);

@@ -382,6 +382,7 @@ public:
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool v);
     bool Modified() const { return modified_; }
+    void SetModified(bool v) { modified_ = v; }
 
     TNotifyEvent OnChange;
     // The user edited the text in the window.
