@@ -125,6 +125,12 @@ private:
 // The main form, as the round engine reaches it.
 extern TForm1* Form1;
 
+// The same, for the round engine's and the editor's many uses of it.
+inline TForm1& MainForm()
+{
+    return *Form1;
+}
+
 // A message box in the interface language, chosen by the name in LangEd (Danish,
 // English, German tested in this order); none while LangEd names no language. The
 // letter-grid game's Say tests its interface flags instead: each game chooses its own way.

@@ -59,20 +59,15 @@ const std::vector<char>& GermanTable()
     return t;
 }
 
-TForm1& F()
-{
-    return *Form1;
-}
-
 bool Occupied(int square)
 {
-    return !F().Felt(square)->Caption().empty();
+    return !MainForm().Felt(square)->Caption().empty();
 }
 
 void ClearSquare(int square)
 {
-    F().Felt(square)->SetColor(SquareEmpty);
-    F().Felt(square)->SetCaption("");
+    MainForm().Felt(square)->SetColor(SquareEmpty);
+    MainForm().Felt(square)->SetCaption("");
 }
 
 }   // namespace
@@ -182,8 +177,8 @@ void TForm2::FormCreate(TObject*)
 
 TGameLanguage TForm2::CurrentGameLanguage()
 {
-    if (F().GameLanguageDanish) return TGameLanguage::Danish;
-    if (F().GameLanguageGerman) return TGameLanguage::German;
+    if (MainForm().GameLanguageDanish) return TGameLanguage::Danish;
+    if (MainForm().GameLanguageGerman) return TGameLanguage::German;
     // English, and the default before any game language has been applied, so
     // that a deal always has a table to draw from.
     return TGameLanguage::English;
@@ -194,70 +189,70 @@ TGameLanguage TForm2::CurrentGameLanguage()
 void TForm2::ClearTiles()
 {
     for (int i = 1; i <= 5; ++i) {
-        F().Brik(i)->SetCaption("");
-        F().Brik(i)->SetColor(clYellow);
+        MainForm().Brik(i)->SetCaption("");
+        MainForm().Brik(i)->SetColor(clYellow);
     }
-    for (int i = 1; i <= 5; ++i) F().PreLab(i)->SetCaption("");
+    for (int i = 1; i <= 5; ++i) MainForm().PreLab(i)->SetCaption("");
 }
 
 void TForm2::DealLetters()
 {
     auto complete = [] {
         for (int i = 1; i <= 5; ++i)
-            if (F().PreLab(i)->Caption().empty()) return false;
+            if (MainForm().PreLab(i)->Caption().empty()) return false;
         return true;
     };
     std::span<const char> table = LetterTable(CurrentGameLanguage());
     while (!complete()) {
         char letter = table[static_cast<std::size_t>(Random(static_cast<int>(table.size())))];
         // A letter equal to the last accepted one changes nothing and is drawn again.
-        F().FeedEdit->SetText(AnsiString(1, letter));
+        MainForm().FeedEdit->SetText(AnsiString(1, letter));
     }
 }
 
 void TForm2::TakeDealtLetter()
 {
     for (int i = 1; i <= 5; ++i) {
-        if (F().PreLab(i)->Caption().empty()) {
-            F().PreLab(i)->SetCaption(F().FeedEdit->Text());
+        if (MainForm().PreLab(i)->Caption().empty()) {
+            MainForm().PreLab(i)->SetCaption(MainForm().FeedEdit->Text());
             break;
         }
     }
     for (int i = 1; i <= 5; ++i)
-        if (F().PreLab(i)->Caption().empty()) return;
-    for (int i = 1; i <= 5; ++i) F().Brik(i)->SetCaption(F().PreLab(i)->Caption());
+        if (MainForm().PreLab(i)->Caption().empty()) return;
+    for (int i = 1; i <= 5; ++i) MainForm().Brik(i)->SetCaption(MainForm().PreLab(i)->Caption());
 }
 
 // ---------------------------------------------------------------- placing
 
 void TForm2::ResetRoundFlags()
 {
-    F().HorizontalWordFound = false;
-    F().VerticalWordFound = false;
-    F().NoNeighbour = false;
-    F().VerticalNeighbour = false;
-    F().HorizontalNeighbour = false;
+    MainForm().HorizontalWordFound = false;
+    MainForm().VerticalWordFound = false;
+    MainForm().NoNeighbour = false;
+    MainForm().VerticalNeighbour = false;
+    MainForm().HorizontalNeighbour = false;
 }
 
 // The first letter holder is emptied first, so no change event on the way
 // assembles a word, and each word holder ends empty.
 void TForm2::ClearHorizontalWord()
 {
-    for (int i = 1; i <= 5; ++i) F().EditN(i)->SetText("");
-    F().EditN(11)->SetText("");
+    for (int i = 1; i <= 5; ++i) MainForm().EditN(i)->SetText("");
+    MainForm().EditN(11)->SetText("");
 }
 
 void TForm2::ClearVerticalWord()
 {
-    for (int i = 6; i <= 10; ++i) F().EditN(i)->SetText("");
-    F().EditN(12)->SetText("");
+    for (int i = 6; i <= 10; ++i) MainForm().EditN(i)->SetText("");
+    MainForm().EditN(12)->SetText("");
 }
 
 void TForm2::ClearWords()
 {
-    for (int i = 1; i <= 10; ++i) F().EditN(i)->SetText("");
-    F().EditN(11)->SetText("");
-    F().EditN(12)->SetText("");
+    for (int i = 1; i <= 10; ++i) MainForm().EditN(i)->SetText("");
+    MainForm().EditN(11)->SetText("");
+    MainForm().EditN(12)->SetText("");
 }
 
 // ---------------------------------------------------------------- round end
@@ -267,12 +262,12 @@ void TForm2::CheckWord(int firstHolder, int wordHolder, bool& found, std::int16_
 {
     found = false;
     AnsiString word;
-    for (int i = firstHolder; i < firstHolder + 5; ++i) word += F().EditN(i)->Text();
-    F().EditN(wordHolder)->SetText(word);
+    for (int i = firstHolder; i < firstHolder + 5; ++i) word += MainForm().EditN(i)->Text();
+    MainForm().EditN(wordHolder)->SetText(word);
     length = static_cast<std::int16_t>(word.size());
-    if (length >= 2 && length <= 5) found = F().ListBox(length - 1)->Items().IndexOf(word) != -1;
+    if (length >= 2 && length <= 5) found = MainForm().ListBox(length - 1)->Items().IndexOf(word) != -1;
     if (found) return;
-    const AnsiString& lang = F().LangEd->Text();
+    const AnsiString& lang = MainForm().LangEd->Text();
     if (lang == "Danish") ShowMessage(ansi(danish));
     else if (lang == "English") ShowMessage(ansi(english));
     else if (lang == "German") ShowMessage(ansi(german));
@@ -280,30 +275,30 @@ void TForm2::CheckWord(int firstHolder, int wordHolder, bool& found, std::int16_
 
 void TForm2::CheckHorizontalWord()
 {
-    CheckWord(1, 11, F().HorizontalWordFound, F().HorizontalWordLength,
+    CheckWord(1, 11, MainForm().HorizontalWordFound, MainForm().HorizontalWordLength,
               "Vandret Ord ikke i listen. Rediger listen", "Horizontal Word not in list.Edit lists",
               "Waagerechtes Wort nicht in Wörtliste. Listen anpassen");
 }
 
 void TForm2::CheckVerticalWord()
 {
-    CheckWord(6, 12, F().VerticalWordFound, F().VerticalWordLength,
+    CheckWord(6, 12, MainForm().VerticalWordFound, MainForm().VerticalWordLength,
               "Lodret Ord ikke i listen. Rediger listen", "Vertical Word not in list.Edit lists",
               "Senkrechte Wort nicht in Wörtliste. Listen anpassen");
 }
 
 void TForm2::CountValidWords()
 {
-    int found = (F().HorizontalWordFound ? 1 : 0) + (F().VerticalWordFound ? 1 : 0);
-    F().WordCount = AddCounter(F().WordCount, found);
-    F().RigtigLabel->SetCaption(IntToStr(F().WordCount));
+    int found = (MainForm().HorizontalWordFound ? 1 : 0) + (MainForm().VerticalWordFound ? 1 : 0);
+    MainForm().WordCount = AddCounter(MainForm().WordCount, found);
+    MainForm().RigtigLabel->SetCaption(IntToStr(MainForm().WordCount));
 }
 
 void TForm2::ClearBoard()
 {
     for (int k = 1; k <= 25; ++k) {
-        F().Felt(k)->SetCaption("");
-        F().Felt(k)->SetColor(SquareEmpty);
+        MainForm().Felt(k)->SetCaption("");
+        MainForm().Felt(k)->SetColor(SquareEmpty);
     }
     ClearWords();
 }
@@ -312,18 +307,18 @@ void TForm2::ClearBoard()
 
 void TForm2::SettleBoard()
 {
-    const bool h = F().HorizontalWordFound;
-    const bool v = F().VerticalWordFound;
+    const bool h = MainForm().HorizontalWordFound;
+    const bool v = MainForm().VerticalWordFound;
     if (!h && !v) {
         UndoPlacements();
         return;
     }
     if (h && v) {
         for (int k = 1; k <= 25; ++k)
-            if (Occupied(k)) F().Felt(k)->SetColor(SquareSettled);
+            if (Occupied(k)) MainForm().Felt(k)->SetColor(SquareSettled);
         return;
     }
-    auto colour = [](int k) { return F().Felt(k)->Color(); };
+    auto colour = [](int k) { return MainForm().Felt(k)->Color(); };
     auto yellow = [&](int k) { return colour(k) == SquareSettled; };
     auto yellowOrFuchsia = [&](int k) { return colour(k) == SquareSettled || colour(k) == SquareBoth; };
     // Every square is changed in place before the next is looked at.
@@ -356,14 +351,14 @@ void TForm2::SettleBoard()
         } else {
             continue;   // white with a letter: no state of the board, left alone
         }
-        if (settle) F().Felt(k)->SetColor(SquareSettled);
+        if (settle) MainForm().Felt(k)->SetColor(SquareSettled);
         else ClearSquare(k);
     }
 }
 
 void TForm2::RemoveLoneLetters()
 {
-    auto white = [](int k) { return F().Felt(k)->Color() == SquareEmpty; };
+    auto white = [](int k) { return MainForm().Felt(k)->Color() == SquareEmpty; };
     for (int k = 1; k <= 25; ++k) {
         if (white(k)) continue;
         const int row = (k - 1) / 5 + 1;
@@ -377,7 +372,7 @@ void TForm2::RemoveLoneLetters()
 void TForm2::UndoPlacements()
 {
     for (int k = 1; k <= 25; ++k)
-        if (F().Felt(k)->Color() != SquareSettled) ClearSquare(k);
+        if (MainForm().Felt(k)->Color() != SquareSettled) ClearSquare(k);
     ResetRoundFlags();
     ClearWords();
 }
@@ -393,17 +388,17 @@ void TForm2::LoadWordLists()
     const TGameLanguage language = CurrentGameLanguage();
     const TStringList::TSortKey key = WordSortKey(language);
     for (int i = 0; i < 4; ++i) {
-        TStringList& items = F().ListBox(i + 1)->Items();
+        TStringList& items = MainForm().ListBox(i + 1)->Items();
         items.SetSortKey(key);
         try {
             items.LoadFromFile(names[static_cast<std::size_t>(i)]);
         } catch (const EFOpenError&) {
             throw;   // the list was not touched
         } catch (...) {
-            F().ListLanguage[i] = language;   // it holds the lines read before the error
+            MainForm().ListLanguage[i] = language;   // it holds the lines read before the error
             throw;
         }
-        F().ListLanguage[i] = language;
+        MainForm().ListLanguage[i] = language;
     }
     DealLetters();
 }
@@ -445,21 +440,21 @@ const LanguageButton& ButtonFor(TGameLanguage language)
 void TForm2::SelectGameLanguage(TGameLanguage language, bool saveInSettings)
 {
     ClearTiles();
-    F().GameLanguageDanish = language == TGameLanguage::Danish;
-    F().GameLanguageEnglish = language == TGameLanguage::English;
-    F().GameLanguageGerman = language == TGameLanguage::German;
+    MainForm().GameLanguageDanish = language == TGameLanguage::Danish;
+    MainForm().GameLanguageEnglish = language == TGameLanguage::English;
+    MainForm().GameLanguageGerman = language == TGameLanguage::German;
     if (saveInSettings) TIniFile(PathToAnsi(SettingsIniPath())).WriteString("Sprog", "Lists", LanguageName(language));
     LoadWordLists();
 
     const LanguageButton& b = ButtonFor(language);
-    const AnsiString& ui = F().LangEd->Text();
-    if (ui == "Danish") F().SprogKnap->SetCaption(ansi(b.danish));
-    if (ui == "German") F().SprogKnap->SetCaption(ansi(b.german));
-    if (ui == "English") F().SprogKnap->SetCaption(ansi(b.english));
-    F().SprogKnap->SetColor(b.face);
-    TFont font = F().SprogKnap->Font();
+    const AnsiString& ui = MainForm().LangEd->Text();
+    if (ui == "Danish") MainForm().SprogKnap->SetCaption(ansi(b.danish));
+    if (ui == "German") MainForm().SprogKnap->SetCaption(ansi(b.german));
+    if (ui == "English") MainForm().SprogKnap->SetCaption(ansi(b.english));
+    MainForm().SprogKnap->SetColor(b.face);
+    TFont font = MainForm().SprogKnap->Font();
     font.Color = b.text;
-    F().SprogKnap->SetFont(font);
+    MainForm().SprogKnap->SetFont(font);
 }
 
 void TForm2::UseDanishWordLists()
@@ -484,7 +479,7 @@ namespace {
 // The count label's suffix by the interface language; none for any other value.
 const char* CountSuffix()
 {
-    const AnsiString& lang = F().LangEd->Text();
+    const AnsiString& lang = MainForm().LangEd->Text();
     if (lang == "Danish") return " ord";
     if (lang == "English") return " words";
     if (lang == "German") return " Wörter";
@@ -533,12 +528,12 @@ void TForm2::FormShow(TObject*)
 
 void TForm2::FormActivate(TObject*)
 {
-    const AnsiString& ui = F().LangEd->Text();
+    const AnsiString& ui = MainForm().LangEd->Text();
     if (ui == "English") LoadEnglishEditorTexts();
     else if (ui == "Danish") LoadDanishEditorTexts();
     else if (ui == "German") LoadGermanEditorTexts();
     // Applying the game language again reloads the lists and deals new letters.
-    const AnsiString& lists = F().ListLangEd->Text();
+    const AnsiString& lists = MainForm().ListLangEd->Text();
     if (lists == "English") UseEnglishWordLists();
     else if (lists == "Danish") UseDanishWordLists();
     else if (lists == "German") UseGermanWordLists();
@@ -560,17 +555,17 @@ void TForm2::ShowListsInEditor()
     for (int n = 1; n <= 4; ++n) {
         // Each item on its own line followed by CR LF: the memo ends with an empty line.
         // Its change event shows the count.
-        const TStringList& items = F().ListBox(n)->Items();
+        const TStringList& items = MainForm().ListBox(n)->Items();
         copiedCutShort_[n - 1] = items.LoadCutShort();
         // The memo belongs to the file its list was loaded from, which after a switch
         // that failed part-way is not the game language's.
-        memoLanguage_[n - 1] = F().ListLanguage[n - 1].value_or(CurrentGameLanguage());
+        memoLanguage_[n - 1] = MainForm().ListLanguage[n - 1].value_or(CurrentGameLanguage());
         Memo(n)->SetText(items.Text());
         ShowCount(n);
     }
     // The banner names the language the memos hold: both, in the memos' order,
     // when a switch that failed part-way left the lists of two.
-    const AnsiString& ui = F().LangEd->Text();
+    const AnsiString& ui = MainForm().LangEd->Text();
     if (ui != "Danish" && ui != "English" && ui != "German") return;
     std::vector<TGameLanguage> held;
     for (TGameLanguage l : memoLanguage_)
@@ -594,7 +589,7 @@ void TForm2::GemKnapClick(int n)
     // of that file, was cut short): writing it would lose the words the list could
     // not take in, so the file is kept whole and nothing is reloaded.
     if (copiedCutShort_[n - 1]
-        || (F().ListLanguage[n - 1] == language && F().ListBox(n)->Items().LoadCutShort())) {
+        || (MainForm().ListLanguage[n - 1] == language && MainForm().ListBox(n)->Items().LoadCutShort())) {
         RefuseCutShortSave(name);
         return;
     }
@@ -610,7 +605,7 @@ void TForm2::GemKnapClick(int n)
 
 void TForm2::RefuseCutShortSave(std::string_view fileName) const
 {
-    const AnsiString& ui = F().LangEd->Text();
+    const AnsiString& ui = MainForm().LangEd->Text();
     const char* text =
         " The file %s holds more than the list can show (over 32,767 lines, or a line over 255 "
         "characters). The list is not saved, so no word in the file is lost.";
@@ -645,7 +640,7 @@ bool TForm2::RefuseOverlongSave(int n, std::string_view fileName) const
     const bool tooMany = lines.size() > static_cast<std::size_t>(TStringList::MaxItems);
     if (longLine == 0 && !tooMany) return false;
 
-    const AnsiString& ui = F().LangEd->Text();
+    const AnsiString& ui = MainForm().LangEd->Text();
     const AnsiString file(fileName);
     const AnsiString letters = IntToStr(n + 1);
     AnsiString text;
@@ -681,7 +676,7 @@ bool TForm2::RefuseOverlongSave(int n, std::string_view fileName) const
 
 void TForm2::ShowPleaseWait()
 {
-    const AnsiString& ui = F().LangEd->Text();
+    const AnsiString& ui = MainForm().LangEd->Text();
     if (ui == "Danish") ShowMessage(ansi(" Vent mens listerne indlæses."));
     else if (ui == "German") ShowMessage(ansi(" Bitte warten während die Listen geholt werden."));
     else if (ui == "English") ShowMessage(" Please wait while we fetch the lists.");
@@ -691,7 +686,7 @@ void TForm2::SwitchLanguage(std::string_view name, void (*use)())
 {
     ShowPleaseWait();
     TIniFile(PathToAnsi(SettingsIniPath())).WriteString("Sprog", "Lists", name);
-    F().ListLangEd->SetText(name);
+    MainForm().ListLangEd->SetText(name);
     use();
     ShowListsInEditor();
 }
