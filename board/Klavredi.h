@@ -1,7 +1,9 @@
 #pragma once
 // The round engine (dealing, placing, checking, settling, the word lists) and the
 // word-list editor form that hosts it. The engine's routines work on the main form
-// through the program-wide reference Form1.
+// through the program-wide reference Form1. The editor is in Klavredi.cpp (its
+// layout in KlavrediLayout.cpp), the engine in KlavrediRound.cpp, the letter tables
+// and the lists' alphabetical order in KlavrediLetters.cpp.
 
 #include <cstdint>
 #include <span>
