@@ -157,49 +157,51 @@ void ClearSquare(int square)
 
 void TForm2::SettleBoard()
 {
-    const bool h = MainForm().HorizontalWordFound;
-    const bool v = MainForm().VerticalWordFound;
-    if (!h && !v) {
+    const bool horizontalFound = MainForm().HorizontalWordFound;
+    const bool verticalFound = MainForm().VerticalWordFound;
+    if (!horizontalFound && !verticalFound) {
         UndoPlacements();
         return;
     }
-    if (h && v) {
+    if (horizontalFound && verticalFound) {
         for (int k = 1; k <= 25; ++k)
             if (Occupied(k)) MainForm().Felt(k)->SetColor(SquareSettled);
         return;
     }
-    auto colour = [](int k) { return MainForm().Felt(k)->Color(); };
-    auto yellow = [&](int k) { return colour(k) == SquareSettled; };
-    auto yellowOrFuchsia = [&](int k) { return colour(k) == SquareSettled || colour(k) == SquareBoth; };
+    auto state = [](int k) { return MainForm().Felt(k)->Color(); };
+    auto settled = [&](int k) { return state(k) == SquareSettled; };
+    // Placed at a crossing: placed this round touching both directions, or none (SquareBoth).
+    auto settledOrPlacedAtCrossing = [&](int k) { return settled(k) || state(k) == SquareBoth; };
     // Every square is changed in place before the next is looked at.
     for (int k = 1; k <= 25; ++k) {
         if (!Occupied(k)) continue;
         const int row = (k - 1) / 5 + 1;
         const int col = (k - 1) % 5 + 1;
-        const TColor c = colour(k);
+        const TColor c = state(k);
         bool settle = false;
-        if (c == SquareSettled) {
-            continue;
-        } else if (c == SquareHorizontal) {
-            settle = h;
+        if (c == SquareHorizontal) {
+            settle = horizontalFound;
         } else if (c == SquareVertical) {
-            settle = v;
+            settle = verticalFound;
         } else if (c == SquareBoth) {
-            bool touchesSettled;
-            // Felt4 and Felt10 count a fuchsia neighbour like a settled one: odd on purpose.
-            if (h) {
+            // It settles unless it touches a settled letter in the rejected direction.
+            bool touchesSettled = false;
+            // Felt4 and Felt10 count a neighbour placed at a crossing like a settled one: odd on purpose.
+            if (horizontalFound) {
                 // The rejected direction is vertical.
-                if (k == 4) touchesSettled = yellowOrFuchsia(9);
-                else touchesSettled = (row > 1 && yellow(k - 5)) || (row < 5 && yellow(k + 5));
+                if (k == 4) touchesSettled = settledOrPlacedAtCrossing(9);
+                else touchesSettled = (row > 1 && settled(k - 5)) || (row < 5 && settled(k + 5));
             } else {
                 // The rejected direction is horizontal.
-                if (k == 4) touchesSettled = yellowOrFuchsia(3) || yellowOrFuchsia(5);
-                else if (k == 10) touchesSettled = yellowOrFuchsia(9);
-                else touchesSettled = (col > 1 && yellow(k - 1)) || (col < 5 && yellow(k + 1));
+                if (k == 4) touchesSettled = settledOrPlacedAtCrossing(3) || settledOrPlacedAtCrossing(5);
+                else if (k == 10) touchesSettled = settledOrPlacedAtCrossing(9);
+                else touchesSettled = (col > 1 && settled(k - 1)) || (col < 5 && settled(k + 1));
             }
             settle = !touchesSettled;
         } else {
-            continue;   // white with a letter: no state of the board, left alone
+            // A settled letter stays; a white square with a letter is no state of
+            // the board and is left alone.
+            continue;
         }
         if (settle) MainForm().Felt(k)->SetColor(SquareSettled);
         else ClearSquare(k);
