@@ -13,10 +13,7 @@ TForm1* Form1 = nullptr;
 
 void SayByLanguage(std::string_view danish, std::string_view english, std::string_view german)
 {
-    const AnsiString& lang = Form1->LangEd->Text();
-    if (lang == "Danish") ShowMessage(ansi(danish));
-    else if (lang == "English") ShowMessage(ansi(english));
-    else if (lang == "German") ShowMessage(ansi(german));
+    if (const auto text = ByInterfaceLanguage(danish, english, german)) ShowMessage(ansi(*text));
 }
 
 TForm1::TForm1(TComponent* owner) : TForm(owner)
@@ -343,10 +340,8 @@ void TForm1::NyBogstavLabClick(TObject*)
 
 void TForm1::HelpKnapClick(TObject*)
 {
-    const AnsiString& lang = LangEd->Text();
-    if (lang == "Danish") Application->SetHelpFile("VOMKLAVR.HLP");
-    else if (lang == "English") Application->SetHelpFile("ENGKLAVR.HLP");
-    else if (lang == "German") Application->SetHelpFile("DEUKLAVR.HLP");
+    if (const auto file = ByInterfaceLanguage<std::string_view>("VOMKLAVR.HLP", "ENGKLAVR.HLP", "DEUKLAVR.HLP"))
+        Application->SetHelpFile(*file);
     Application->HelpCommand(3, 0);
 }
 

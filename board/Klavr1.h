@@ -131,7 +131,20 @@ inline TForm1& MainForm()
     return *Form1;
 }
 
-// A message box in the interface language, chosen by the name in LangEd (Danish,
-// English, German tested in this order); none while LangEd names no language. The
-// letter-grid game's Say tests its interface flags instead: each game chooses its own way.
+// Of three things (texts, captions, file names) the one for the interface language,
+// chosen by the name in LangEd ("Danish", "English", "German", compared exactly, letter
+// case included); none while LangEd names no language.
+template <class T>
+std::optional<T> ByInterfaceLanguage(T danish, T english, T german)
+{
+    const AnsiString& lang = Form1->LangEd->Text();
+    if (lang == "Danish") return danish;
+    if (lang == "English") return english;
+    if (lang == "German") return german;
+    return std::nullopt;
+}
+
+// A message box in the interface language, chosen as ByInterfaceLanguage chooses; none
+// while LangEd names no language. The letter-grid game's Say tests its interface flags
+// instead: each game chooses its own way.
 void SayByLanguage(std::string_view danish, std::string_view english, std::string_view german);

@@ -57,11 +57,7 @@ namespace {
 // The count label's suffix by the interface language; none for any other value.
 const char* CountSuffix()
 {
-    const AnsiString& lang = MainForm().LangEd->Text();
-    if (lang == "Danish") return " ord";
-    if (lang == "English") return " words";
-    if (lang == "German") return " Wörter";
-    return nullptr;
+    return ByInterfaceLanguage<const char*>(" ord", " words", " Wörter").value_or(nullptr);
 }
 
 struct Banner {
@@ -143,16 +139,16 @@ void TForm2::ShowListsInEditor()
     }
     // The banner names the language the memos hold: both, in the memos' order,
     // when a switch that failed part-way left the lists of two.
-    const AnsiString& ui = MainForm().LangEd->Text();
-    if (ui != "Danish" && ui != "English" && ui != "German") return;
+    // The column of the banner table for the interface language.
+    const auto column = ByInterfaceLanguage(&Banner::danish, &Banner::english, &Banner::german);
+    if (!column) return;
     std::vector<TGameLanguage> held;
     for (TGameLanguage l : memoLanguage_)
         if (std::find(held.begin(), held.end(), l) == held.end()) held.push_back(l);
     AnsiString caption;
     for (TGameLanguage l : held) {
-        const Banner& b = BannerFor(l);
         if (!caption.empty()) caption += "/";
-        caption += ansi(ui == "Danish" ? b.danish : ui == "English" ? b.english : b.german);
+        caption += ansi(BannerFor(l).*(*column));
     }
     SprogLab->SetCaption(caption);
 }
@@ -183,6 +179,7 @@ void TForm2::GemKnapClick(int n)
 
 void TForm2::RefuseCutShortSave(std::string_view fileName) const
 {
+    // English also while LangEd names no language, unlike SayByLanguage: a refused save is never silent.
     const AnsiString& ui = MainForm().LangEd->Text();
     const char* text =
         " The file %s holds more than the list can show (over 32,767 lines, or a line over 255 "
@@ -218,6 +215,7 @@ bool TForm2::RefuseOverlongSave(int n, std::string_view fileName) const
     const bool tooMany = lines.size() > static_cast<std::size_t>(TStringList::MaxItems);
     if (longLine == 0 && !tooMany) return false;
 
+    // English also while LangEd names no language, as in RefuseCutShortSave.
     const AnsiString& ui = MainForm().LangEd->Text();
     const AnsiString file(fileName);
     const AnsiString letters = IntToStr(n + 1);
@@ -254,10 +252,8 @@ bool TForm2::RefuseOverlongSave(int n, std::string_view fileName) const
 
 void TForm2::ShowPleaseWait()
 {
-    const AnsiString& ui = MainForm().LangEd->Text();
-    if (ui == "Danish") ShowMessage(ansi(" Vent mens listerne indlæses."));
-    else if (ui == "German") ShowMessage(ansi(" Bitte warten während die Listen geholt werden."));
-    else if (ui == "English") ShowMessage(" Please wait while we fetch the lists.");
+    SayByLanguage(" Vent mens listerne indlæses.", " Please wait while we fetch the lists.",
+                  " Bitte warten während die Listen geholt werden.");
 }
 
 void TForm2::SwitchLanguage(std::string_view name, void (*use)())

@@ -101,11 +101,7 @@ void TForm2::CheckWord(int firstHolder, int wordHolder, bool& found, std::int16_
     MainForm().EditN(wordHolder)->SetText(word);
     length = static_cast<std::int16_t>(word.size());
     if (length >= 2 && length <= 5) found = MainForm().ListBox(length - 1)->Items().IndexOf(word) != -1;
-    if (found) return;
-    const AnsiString& lang = MainForm().LangEd->Text();
-    if (lang == "Danish") ShowMessage(ansi(danish));
-    else if (lang == "English") ShowMessage(ansi(english));
-    else if (lang == "German") ShowMessage(ansi(german));
+    if (!found) SayByLanguage(danish, english, german);
 }
 
 void TForm2::CheckHorizontalWord()
@@ -299,10 +295,8 @@ void TForm2::SelectGameLanguage(TGameLanguage language, bool saveInSettings)
     LoadWordLists();
 
     const LanguageButton& b = ButtonFor(language);
-    const AnsiString& ui = MainForm().LangEd->Text();
-    if (ui == "Danish") MainForm().SprogKnap->SetCaption(ansi(b.danish));
-    if (ui == "German") MainForm().SprogKnap->SetCaption(ansi(b.german));
-    if (ui == "English") MainForm().SprogKnap->SetCaption(ansi(b.english));
+    if (const auto caption = ByInterfaceLanguage(b.danish, b.english, b.german))
+        MainForm().SprogKnap->SetCaption(ansi(*caption));
     MainForm().SprogKnap->SetColor(b.face);
     TFont font = MainForm().SprogKnap->Font();
     font.Color = b.text;
