@@ -68,16 +68,19 @@ TAboutBox::TAboutBox(TComponent* owner) : TForm(owner)
 
 void TAboutBox::FormActivate(TObject*)
 {
-    const AnsiString& lang = Form1->LangEd->Text();
-    if (lang == "Danish") {
-        Comments->SetCaption(ansi(" Dette er Vombelkiras ottende program. God fornøjelse Børn og alle I andre."));
-        SetCaption(" Om Programmet");
-    } else if (lang == "English") {
-        Comments->SetCaption(" This is Vombelkira's eighth program. Have fun Kids and all you others.");
-        SetCaption(" About the Program");
-    } else if (lang == "German") {
-        Comments->SetCaption(" Dies ist das achte Programm von Vombelkira. Viel Spass Kinder und alle Ihr Andere.");
-        SetCaption(" Das Programm");
+    struct Texts {
+        const char* comments;
+        const char* caption;
+    };
+    static constexpr Texts danish{" Dette er Vombelkiras ottende program. God fornøjelse Børn og alle I andre.",
+                                  " Om Programmet"};
+    static constexpr Texts english{" This is Vombelkira's eighth program. Have fun Kids and all you others.",
+                                   " About the Program"};
+    static constexpr Texts german{" Dies ist das achte Programm von Vombelkira. Viel Spass Kinder und alle Ihr Andere.",
+                                  " Das Programm"};
+    if (const auto t = ByInterfaceLanguage(danish, english, german)) {
+        Comments->SetCaption(ansi(t->comments));
+        SetCaption(ansi(t->caption));
     }
 }
 

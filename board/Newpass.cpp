@@ -64,19 +64,18 @@ void TNewPassDlg::FormShow(TObject*)
 
 void TNewPassDlg::FormActivate(TObject*)
 {
-    const AnsiString& lang = Form1->LangEd->Text();
-    if (lang == "Danish") {
-        SetCaption("Nyt Kodeord");
-        Label1->SetCaption(ansi("Indtast Ønsket Kodeord"));
-        Label2->SetCaption(ansi("Bekræft Nyt Kodeord"));
-    } else if (lang == "English") {
-        SetCaption("New Password");
-        Label1->SetCaption("Enter New Password");
-        Label2->SetCaption("Confirm New Password");
-    } else if (lang == "German") {
-        SetCaption("Neues PassWort");
-        Label1->SetCaption(ansi("Neues Passwort einfügen"));
-        Label2->SetCaption(ansi("Neues Passwort bestätigen"));
+    struct Texts {
+        const char* caption;
+        const char* label1;
+        const char* label2;
+    };
+    static constexpr Texts danish{"Nyt Kodeord", "Indtast Ønsket Kodeord", "Bekræft Nyt Kodeord"};
+    static constexpr Texts english{"New Password", "Enter New Password", "Confirm New Password"};
+    static constexpr Texts german{"Neues PassWort", "Neues Passwort einfügen", "Neues Passwort bestätigen"};
+    if (const auto t = ByInterfaceLanguage(danish, english, german)) {
+        SetCaption(ansi(t->caption));
+        Label1->SetCaption(ansi(t->label1));
+        Label2->SetCaption(ansi(t->label2));
     }
 }
 

@@ -197,19 +197,18 @@ void TPasswordDlg::FormShow(TObject*)
 
 void TPasswordDlg::FormActivate(TObject*)
 {
-    const AnsiString& lang = Form1->LangEd->Text();
-    if (lang == "Danish") {
-        Label1->SetCaption(" Skriv AdgangsKode");
-        SkiftLab->SetCaption(" Skift Kodeord ");
-        SetCaption("KodeOrd");
-    } else if (lang == "English") {
-        Label1->SetCaption(" Enter Passworde");
-        SkiftLab->SetCaption(" Change Password ");
-        SetCaption("PassWord");
-    } else if (lang == "German") {
-        Label1->SetCaption(" Schreib Passwort");
-        SkiftLab->SetCaption(ansi(" Passwort ändern"));
-        SetCaption("PassWort");
+    struct Texts {
+        const char* label1;
+        const char* skiftLab;
+        const char* caption;
+    };
+    static constexpr Texts danish{" Skriv AdgangsKode", " Skift Kodeord ", "KodeOrd"};
+    static constexpr Texts english{" Enter Passworde", " Change Password ", "PassWord"};
+    static constexpr Texts german{" Schreib Passwort", " Passwort ändern", "PassWort"};
+    if (const auto t = ByInterfaceLanguage(danish, english, german)) {
+        Label1->SetCaption(ansi(t->label1));
+        SkiftLab->SetCaption(ansi(t->skiftLab));
+        SetCaption(ansi(t->caption));
     }
     // Back to password mode, whatever SkiftLab did before.
     ReadExpectedPassword(false);
