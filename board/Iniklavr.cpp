@@ -131,7 +131,7 @@ void TForm3::AdjustLanguages()
     // A saved name that is no language (a hand-edited file) plays English, the
     // language of a new settings file, and leaves the file as the player wrote it.
     if (lists != "Danish" && lists != "English" && lists != "German")
-        TForm2::SelectGameLanguage(TGameLanguage::English, false);
+        TForm2::SelectGameLanguage(TLanguage::English, false);
 }
 
 // ---------------------------------------------------------------- interface texts

@@ -66,15 +66,15 @@ struct Banner {
     const char* german;
 };
 
-const Banner& BannerFor(TGameLanguage language)
+const Banner& BannerFor(TLanguage language)
 {
     static const Banner danish{" D A N S K ", " D A N I S  H ", " D Ä N I S C H "};
     static const Banner english{" E N G E L S K ", " E N G L I S  H ", " E N G L I S C H "};
     static const Banner german{" T Y S K ", " G E R M A N ", " D E U T S C H "};
     switch (language) {
-    case TGameLanguage::Danish: return danish;
-    case TGameLanguage::German: return german;
-    case TGameLanguage::English: break;
+    case TLanguage::Danish: return danish;
+    case TLanguage::German: return german;
+    case TLanguage::English: break;
     }
     return english;
 }
@@ -142,11 +142,11 @@ void TForm2::ShowListsInEditor()
     // The column of the banner table for the interface language.
     const auto column = ByInterfaceLanguage(&Banner::danish, &Banner::english, &Banner::german);
     if (!column) return;
-    std::vector<TGameLanguage> held;
-    for (TGameLanguage l : memoLanguage_)
+    std::vector<TLanguage> held;
+    for (TLanguage l : memoLanguage_)
         if (std::find(held.begin(), held.end(), l) == held.end()) held.push_back(l);
     AnsiString caption;
-    for (TGameLanguage l : held) {
+    for (TLanguage l : held) {
         if (!caption.empty()) caption += "/";
         caption += ansi(BannerFor(l).*(*column));
     }
@@ -157,7 +157,7 @@ void TForm2::GemKnapClick(int n)
 {
     // The memo goes to the file of the language it was copied from, which a switch
     // that failed part-way leaves other than the game language.
-    const TGameLanguage language = memoLanguage_[n - 1];
+    const TLanguage language = memoLanguage_[n - 1];
     const std::string_view name = WordListFileNames(language)[static_cast<std::size_t>(n - 1)];
     // The memo shows less than the file holds (its copy, or the list's latest load
     // of that file, was cut short): writing it would lose the words the list could

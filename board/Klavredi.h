@@ -13,16 +13,13 @@
 #include "platform/Classes.h"
 #include "platform/Forms.h"
 
-// The language of the words: the letters dealt and the word lists.
-using TGameLanguage = TLanguage;
-
 // The letter table of a game language: a draw picks an index uniformly and takes
 // the letter there (code page 1252 capitals). Danish and German 136 entries,
 // English 109.
-std::span<const char> LetterTable(TGameLanguage language);
+std::span<const char> LetterTable(TLanguage language);
 
 // The alphabetical order of a language's word lists, as a sort key for sorted lists.
-TStringList::TSortKey WordSortKey(TGameLanguage language);
+TStringList::TSortKey WordSortKey(TLanguage language);
 
 struct TFormLayout;
 extern const TFormLayout Form2Layout;
@@ -95,11 +92,11 @@ public:
     static void UseGermanWordLists();
     // The same for any language; with saveInSettings false the settings file is
     // not written (the start-up default for a saved name that is no language).
-    static void SelectGameLanguage(TGameLanguage language, bool saveInSettings);
+    static void SelectGameLanguage(TLanguage language, bool saveInSettings);
 
     // The game language the flags select (Danish, German, English tested in
     // this order). Before any language has been applied it is English.
-    static TGameLanguage CurrentGameLanguage();
+    static TLanguage CurrentGameLanguage();
 
 private:
     void ShowCount(int n);
@@ -113,8 +110,7 @@ private:
     bool copiedCutShort_[4] = {};
     // The game language of the list each memo's text was copied from: its save
     // writes that language's file.
-    TGameLanguage memoLanguage_[4] = {TGameLanguage::English, TGameLanguage::English, TGameLanguage::English,
-                                      TGameLanguage::English};
+    TLanguage memoLanguage_[4] = {TLanguage::English, TLanguage::English, TLanguage::English, TLanguage::English};
     void RefuseCutShortSave(std::string_view fileName) const;
     // Refuses (with a message naming the list and why) to save a memo holding a line
     // over 255 characters or more lines than a list holds; true when refused.

@@ -56,12 +56,12 @@ const std::vector<char>& GermanTable()
 
 }   // namespace
 
-std::span<const char> LetterTable(TGameLanguage language)
+std::span<const char> LetterTable(TLanguage language)
 {
     switch (language) {
-    case TGameLanguage::Danish: return DanishTable();
-    case TGameLanguage::German: return GermanTable();
-    case TGameLanguage::English: break;
+    case TLanguage::Danish: return DanishTable();
+    case TLanguage::German: return GermanTable();
+    case TLanguage::English: break;
     }
     return EnglishTable();
 }
@@ -110,12 +110,12 @@ AnsiString GermanKey(std::string_view line)
 
 }   // namespace
 
-TStringList::TSortKey WordSortKey(TGameLanguage language)
+TStringList::TSortKey WordSortKey(TLanguage language)
 {
     switch (language) {
-    case TGameLanguage::Danish: return DanishKey;
-    case TGameLanguage::German: return GermanKey;
-    case TGameLanguage::English: break;
+    case TLanguage::Danish: return DanishKey;
+    case TLanguage::German: return GermanKey;
+    case TLanguage::English: break;
     }
     return EnglishKey;
 }

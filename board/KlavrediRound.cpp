@@ -10,13 +10,13 @@
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 
-TGameLanguage TForm2::CurrentGameLanguage()
+TLanguage TForm2::CurrentGameLanguage()
 {
-    if (MainForm().GameLanguageDanish) return TGameLanguage::Danish;
-    if (MainForm().GameLanguageGerman) return TGameLanguage::German;
+    if (MainForm().GameLanguageDanish) return TLanguage::Danish;
+    if (MainForm().GameLanguageGerman) return TLanguage::German;
     // English, and the default before any game language has been applied, so
     // that a deal always has a table to draw from.
-    return TGameLanguage::English;
+    return TLanguage::English;
 }
 
 // ---------------------------------------------------------------- dealing
@@ -233,7 +233,7 @@ void TForm2::LoadWordLists()
     // A file that cannot be opened ends the load there: the lists before it keep
     // their new contents, it and the later ones their old, and nothing is dealt.
     // The lists are filed in the order a reader of the language expects.
-    const TGameLanguage language = CurrentGameLanguage();
+    const TLanguage language = CurrentGameLanguage();
     const TStringList::TSortKey key = WordSortKey(language);
     for (int i = 0; i < 4; ++i) {
         TStringList& items = MainForm().ListBox(i + 1)->Items();
@@ -266,7 +266,7 @@ struct LanguageButton {
 
 // The interface-text routines write the same captions with two small differences
 // (see TForm3); the game-language switch leaves these.
-const LanguageButton& ButtonFor(TGameLanguage language)
+const LanguageButton& ButtonFor(TLanguage language)
 {
     static const LanguageButton danish{clRed, clWhite, "D||A||N||S||K||", "D||A||N||I||S||H",
                                        "D||Ä||N||I||S||C||H"};
@@ -276,21 +276,21 @@ const LanguageButton& ButtonFor(TGameLanguage language)
     static const LanguageButton german{clBlack, clYellow, "T||Y||S||K|| || ", "G||E||R||M||A||N",
                                        "D||E||U||T||S||C||H"};
     switch (language) {
-    case TGameLanguage::Danish: return danish;
-    case TGameLanguage::German: return german;
-    case TGameLanguage::English: break;
+    case TLanguage::Danish: return danish;
+    case TLanguage::German: return german;
+    case TLanguage::English: break;
     }
     return english;
 }
 
 }   // namespace
 
-void TForm2::SelectGameLanguage(TGameLanguage language, bool saveInSettings)
+void TForm2::SelectGameLanguage(TLanguage language, bool saveInSettings)
 {
     ClearTiles();
-    MainForm().GameLanguageDanish = language == TGameLanguage::Danish;
-    MainForm().GameLanguageEnglish = language == TGameLanguage::English;
-    MainForm().GameLanguageGerman = language == TGameLanguage::German;
+    MainForm().GameLanguageDanish = language == TLanguage::Danish;
+    MainForm().GameLanguageEnglish = language == TLanguage::English;
+    MainForm().GameLanguageGerman = language == TLanguage::German;
     if (saveInSettings) TIniFile(PathToAnsi(SettingsIniPath())).WriteString("Sprog", "Lists", LanguageName(language));
     LoadWordLists();
 
@@ -305,15 +305,15 @@ void TForm2::SelectGameLanguage(TGameLanguage language, bool saveInSettings)
 
 void TForm2::UseDanishWordLists()
 {
-    SelectGameLanguage(TGameLanguage::Danish, true);
+    SelectGameLanguage(TLanguage::Danish, true);
 }
 
 void TForm2::UseEnglishWordLists()
 {
-    SelectGameLanguage(TGameLanguage::English, true);
+    SelectGameLanguage(TLanguage::English, true);
 }
 
 void TForm2::UseGermanWordLists()
 {
-    SelectGameLanguage(TGameLanguage::German, true);
+    SelectGameLanguage(TLanguage::German, true);
 }

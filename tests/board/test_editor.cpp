@@ -360,16 +360,16 @@ TEST_F(Editor, AListLoadedCutShortIsNeverSavedOverItsFile)
 TEST(WordOrder, EachLanguageFilesAsItsReaderExpects)
 {
     struct Case {
-        TGameLanguage language;
+        TLanguage language;
         std::vector<const char*> in;
         std::vector<const char*> out;
     };
     const Case cases[] = {
-        {TGameLanguage::Danish, {"ÅR", "ØL", "ZOO", "ÆG", "AF", "år", "af"}, {"AF", "af", "ZOO", "ÆG", "ØL", "ÅR", "år"}},
-        {TGameLanguage::German,
+        {TLanguage::Danish, {"ÅR", "ØL", "ZOO", "ÆG", "AF", "år", "af"}, {"AF", "af", "ZOO", "ÆG", "ØL", "ÅR", "år"}},
+        {TLanguage::German,
          {"ZUG", "ÄPFEL", "APFEL", "OBST", "ÖL", "MASSE", "MAßE", "UHR", "ÜBER", "ZAUN"},
          {"APFEL", "ÄPFEL", "MASSE", "MAßE", "OBST", "ÖL", "ÜBER", "UHR", "ZAUN", "ZUG"}},
-        {TGameLanguage::English, {"dog", "CAT", "Ant", "ant"}, {"Ant", "ant", "CAT", "dog"}},
+        {TLanguage::English, {"dog", "CAT", "Ant", "ant"}, {"Ant", "ant", "CAT", "dog"}},
     };
     for (const Case& c : cases) {
         TStringList list(true);
@@ -391,13 +391,13 @@ TEST(WordOrder, EachLanguageFilesAsItsReaderExpects)
 TEST(WordOrder, TheShippedListsAreInTheirLanguagesOrder)
 {
     struct Lang {
-        TGameLanguage language;
+        TLanguage language;
         std::string_view files[4];
     };
     const Lang langs[] = {
-        {TGameLanguage::Danish, {"2bogstav.wdl", "3bogstav.wdl", "4bogstav.wdl", "5bogstav.wdl"}},
-        {TGameLanguage::English, {"2letters.wdl", "3letters.wdl", "4letters.wdl", "5letters.wdl"}},
-        {TGameLanguage::German, {"2buchst.wdl", "3buchst.wdl", "4buchst.wdl", "5buchst.wdl"}},
+        {TLanguage::Danish, {"2bogstav.wdl", "3bogstav.wdl", "4bogstav.wdl", "5bogstav.wdl"}},
+        {TLanguage::English, {"2letters.wdl", "3letters.wdl", "4letters.wdl", "5letters.wdl"}},
+        {TLanguage::German, {"2buchst.wdl", "3buchst.wdl", "4buchst.wdl", "5buchst.wdl"}},
     };
     for (const Lang& l : langs)
         for (std::string_view name : l.files) {

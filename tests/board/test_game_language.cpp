@@ -298,7 +298,7 @@ TEST_F(GameLanguage, AMissingWordListEndsTheSwitchWithTheFlagsAndTheFileAlreadyC
         EXPECT_EQ(f1->ListLangEd->Text(), c.listLangAfter);
         EXPECT_EQ(Button()->Caption(), caption);
         EXPECT_EQ(Button()->Color(), face);
-        EXPECT_EQ(TForm2::CurrentGameLanguage() == TGameLanguage::Danish, c.name == std::string("Danish"));
+        EXPECT_EQ(TForm2::CurrentGameLanguage() == TLanguage::Danish, c.name == std::string("Danish"));
         dir.write(c.missing, saved);
     }
 }

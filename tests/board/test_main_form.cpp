@@ -330,17 +330,17 @@ const Run kGermanRuns[] = {{"A", 10}, {"B", 3}, {"C", 1}, {"D", 3}, {"E", 11}, {
                            {"Q", 1},  {"R", 3}, {"S", 3}, {"T", 3}, {"U", 10}, {"V", 3}, {"W", 1}, {"X", 1},
                            {"Y", 6},  {"Z", 6}, {"Ä", 7}, {"Ö", 7}, {"Ü", 7},  {"ß", 4}};
 
-std::span<const Run> Runs(TGameLanguage lang)
+std::span<const Run> Runs(TLanguage lang)
 {
     switch (lang) {
-    case TGameLanguage::Danish: return kDanishRuns;
-    case TGameLanguage::German: return kGermanRuns;
+    case TLanguage::Danish: return kDanishRuns;
+    case TLanguage::German: return kGermanRuns;
     default: return kEnglishRuns;
     }
 }
 
 // The whole table, index by index (code page 1252 letters).
-std::string DesignTable(TGameLanguage lang)
+std::string DesignTable(TLanguage lang)
 {
     std::string t;
     for (const Run& r : Runs(lang)) t.append(static_cast<std::size_t>(r.weight), ansi(r.letter).at(0));
@@ -348,7 +348,7 @@ std::string DesignTable(TGameLanguage lang)
 }
 
 // Expected weights of each table.
-std::map<char, int> Weights(TGameLanguage lang)
+std::map<char, int> Weights(TLanguage lang)
 {
     std::map<char, int> w;
     for (const Run& r : Runs(lang)) w[ansi(r.letter).at(0)] += r.weight;
@@ -358,24 +358,24 @@ std::map<char, int> Weights(TGameLanguage lang)
 
 TEST(LetterTables, EveryIndexDealsTheLetterOfItsLanguagesTable)
 {
-    for (TGameLanguage lang : {TGameLanguage::Danish, TGameLanguage::English, TGameLanguage::German}) {
+    for (TLanguage lang : {TLanguage::Danish, TLanguage::English, TLanguage::German}) {
         const std::span<const char> table = LetterTable(lang);
         EXPECT_EQ(utf8(std::string(table.begin(), table.end())), utf8(DesignTable(lang)))
             << "language " << static_cast<int>(lang);
     }
-    EXPECT_EQ(DesignTable(TGameLanguage::Danish).size(), 136u);
-    EXPECT_EQ(DesignTable(TGameLanguage::English).size(), 109u);
-    EXPECT_EQ(DesignTable(TGameLanguage::German).size(), 136u);
+    EXPECT_EQ(DesignTable(TLanguage::Danish).size(), 136u);
+    EXPECT_EQ(DesignTable(TLanguage::English).size(), 109u);
+    EXPECT_EQ(DesignTable(TLanguage::German).size(), 136u);
 }
 
 TEST(LetterTables, SizesAndLettersOfEachLanguage)
 {
-    EXPECT_EQ(LetterTable(TGameLanguage::Danish).size(), 136u);
-    EXPECT_EQ(LetterTable(TGameLanguage::English).size(), 109u);
-    EXPECT_EQ(LetterTable(TGameLanguage::German).size(), 136u);
-    auto dk = Weights(TGameLanguage::Danish);
-    auto en = Weights(TGameLanguage::English);
-    auto de = Weights(TGameLanguage::German);
+    EXPECT_EQ(LetterTable(TLanguage::Danish).size(), 136u);
+    EXPECT_EQ(LetterTable(TLanguage::English).size(), 109u);
+    EXPECT_EQ(LetterTable(TLanguage::German).size(), 136u);
+    auto dk = Weights(TLanguage::Danish);
+    auto en = Weights(TLanguage::English);
+    auto de = Weights(TLanguage::German);
     EXPECT_EQ(dk[ansi("Ø")[0]], 12);
     EXPECT_EQ(dk[ansi("Å")[0]], 8);
     EXPECT_EQ(dk['Y'], 9);
@@ -387,18 +387,18 @@ TEST(LetterTables, SizesAndLettersOfEachLanguage)
     EXPECT_EQ(dk.count(ansi("Ä")[0]), 0u);
     EXPECT_EQ(de.count(ansi("Æ")[0]), 0u);
     // Index ranges: the table is in alphabetical runs (Danish Æ 109-115).
-    EXPECT_EQ(LetterTable(TGameLanguage::Danish)[109], ansi("Æ")[0]);
-    EXPECT_EQ(LetterTable(TGameLanguage::German)[132], ansi("ß")[0]);
-    EXPECT_EQ(LetterTable(TGameLanguage::English)[108], 'Z');
+    EXPECT_EQ(LetterTable(TLanguage::Danish)[109], ansi("Æ")[0]);
+    EXPECT_EQ(LetterTable(TLanguage::German)[132], ansi("ß")[0]);
+    EXPECT_EQ(LetterTable(TLanguage::English)[108], 'Z');
 }
 
 TEST_F(BoardGame, DealtLetterFrequenciesFollowTheWeightsWithoutTheLastLetter)
 {
     Start();
-    for (TGameLanguage lang : {TGameLanguage::Danish, TGameLanguage::English, TGameLanguage::German}) {
-        f1->GameLanguageDanish = lang == TGameLanguage::Danish;
-        f1->GameLanguageEnglish = lang == TGameLanguage::English;
-        f1->GameLanguageGerman = lang == TGameLanguage::German;
+    for (TLanguage lang : {TLanguage::Danish, TLanguage::English, TLanguage::German}) {
+        f1->GameLanguageDanish = lang == TLanguage::Danish;
+        f1->GameLanguageEnglish = lang == TLanguage::English;
+        f1->GameLanguageGerman = lang == TLanguage::German;
         RandSeed(777);
         std::map<char, int> seen;
         std::map<char, double> expected;
