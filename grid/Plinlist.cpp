@@ -118,9 +118,9 @@ void TListForm::ShowLists(TLanguage language)
     Memo2->Lines().Clear();
     memoLanguage_[0] = memoLanguage_[1] = std::nullopt;
     shownLanguage_ = language;
-    Memo1->LoadFromFile(TwoLetterFile(language));
+    Memo1->LoadFromFile(WordListFileName(language, 2));
     memoLanguage_[0] = language;
-    Memo2->LoadFromFile(ThreeLetterFile(language));
+    Memo2->LoadFromFile(WordListFileName(language, 3));
     memoLanguage_[1] = language;
     ShowFlags(language);
 }
@@ -155,7 +155,7 @@ void TListForm::SaveMemo(int memo)
     TMemo* m = memo == 1 ? Memo1 : Memo2;
     const std::optional<TLanguage> language = memoLanguage_[memo - 1] ? memoLanguage_[memo - 1] : shownLanguage_;
     if (!language) return;
-    const std::string_view name = memo == 1 ? TwoLetterFile(*language) : ThreeLetterFile(*language);
+    const std::string_view name = WordListFileName(*language, memo == 1 ? 2 : 3);
     if (!memoLanguage_[memo - 1]) {
         std::error_code ec;
         const auto status = fs::symlink_status(ResolveFileName(name), ec);

@@ -183,9 +183,9 @@ void TPlinteForm::LMDLabel3Click(TObject*)
 
 void TPlinteForm::LoadStores(TLanguage language)
 {
-    ListBox1->Items().LoadFromFile(ThreeLetterFile(language));
-    Memo1->LoadFromFile(ThreeLetterFile(language));
-    ListBox2->Items().LoadFromFile(TwoLetterFile(language));
+    ListBox1->Items().LoadFromFile(WordListFileName(language, 3));
+    Memo1->LoadFromFile(WordListFileName(language, 3));
+    ListBox2->Items().LoadFromFile(WordListFileName(language, 2));
 }
 
 void TPlinteForm::UseWordLists(TLanguage language)

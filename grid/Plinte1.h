@@ -15,10 +15,6 @@ struct TFormLayout;
 
 namespace grid {
 
-// The 2- and 3-letter word-list files of a word-list language.
-inline std::string_view TwoLetterFile(TLanguage language) { return WordListFileName(language, 2); }
-inline std::string_view ThreeLetterFile(TLanguage language) { return WordListFileName(language, 3); }
-
 extern const TFormLayout PlinteFormLayout;
 
 class TPlinteForm : public TForm {

@@ -253,7 +253,7 @@ protected:
                 auto shown = list_->MemoLanguage(b);
                 EXPECT_TRUE(shown.has_value()) << "a save of a memo that shows no file wrote " << written;
                 if (shown) {
-                    std::string want(b == 1 ? TwoLetterFile(*shown) : ThreeLetterFile(*shown));
+                    std::string want(WordListFileName(*shown, b == 1 ? 2 : 3));
                     EXPECT_EQ(written, want) << "a save wrote another language's file than the one on show";
                 }
             }
