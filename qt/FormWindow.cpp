@@ -62,12 +62,9 @@ void FormWindow::ApplyIcon()
     TForm* f = Form();
     if (!f || f->Icon().empty()) return;
     for (const char* type : {"ICON", "PNG", "BITMAP"}) {
-        if (auto bytes = FindResource(f->Icon(), type)) {
-            QPixmap pm;
-            if (pm.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<uint>(bytes->size()))) {
-                setWindowIcon(QIcon(pm));
-                return;
-            }
+        if (QImage img = DecodeResource(f->Icon(), type); !img.isNull()) {
+            setWindowIcon(QIcon(QPixmap::fromImage(img)));
+            return;
         }
     }
 }

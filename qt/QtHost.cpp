@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
@@ -50,10 +51,16 @@ QtHost::QtHost(int& argc, char** argv)
     // The program ends when its main form closes, not when the last window does.
     QApplication::setQuitOnLastWindowClosed(false);
     sound_ = std::make_unique<QtSound>();
+    // The system's font list (the font configuration read and its caches loaded) is
+    // built while the forms are: the first paint of a window needs it, and would
+    // otherwise wait for it. The font database is thread-safe; a paint that comes
+    // first simply waits for the list.
+    fontWarmUp_ = std::thread([] { QFontDatabase::families(); });
 }
 
 QtHost::~QtHost()
 {
+    if (fontWarmUp_.joinable()) fontWarmUp_.join();
     for (auto& w : windows_) delete w.data();
     delete help_.data();
     sound_.reset();

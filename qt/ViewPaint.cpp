@@ -1,6 +1,8 @@
 #include "qt/ViewPaint.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "platform/Resources.h"
 #include "qt/QtConvert.h"
@@ -115,15 +117,33 @@ void PaintText(QPainter& p, QRect r, const QString& text, const TLook& look, con
     p.setClipping(false);
 }
 
+QImage DecodeResource(std::string_view name, std::string_view type)
+{
+    auto bytes = FindResource(name, type);
+    if (!bytes) return {};
+    // A picture shown in two places (the main form and the about box) is decoded
+    // once; the bytes are compared, since a resource may be registered again.
+    struct Decoded {
+        std::string bytes;
+        QImage image;
+    };
+    static std::map<std::string, Decoded, std::less<>> decoded;
+    std::string key = AnsiUpperCase(std::string(type) + '/' + std::string(name));
+    auto it = decoded.find(key);
+    if (it != decoded.end() && it->second.bytes == *bytes) return it->second.image;
+    // The format is named: guessing it would load every image-format plug-in.
+    const char* format = SameTextAZ(type, "BITMAP") ? "BMP" : SameTextAZ(type, "ICON") ? "ICO" : "PNG";
+    QImage img;
+    if (!img.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()), format))
+        img.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()));
+    decoded[key] = Decoded{std::string(*bytes), img};
+    return img;
+}
+
 QImage PictureResource(std::string_view name)
 {
     if (name.empty()) return {};
-    for (const char* type : {"BITMAP", "PNG"}) {
-        if (auto bytes = FindResource(name, type)) {
-            QImage img;
-            if (img.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size())))
-                return img;
-        }
-    }
+    for (const char* type : {"BITMAP", "PNG"})
+        if (QImage img = DecodeResource(name, type); !img.isNull()) return img;
     return {};
 }
