@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "platform/Resources.h"
 #include "qt/FramePlacement.h"
+#include "qt/PendingView.h"
 #include "qt/QtConvert.h"
 #include "qt/QtViews.h"
 #include "qt/ViewPaint.h"
@@ -28,6 +28,7 @@ FormWindow::~FormWindow()
     quiet = true;
     for (QObject* o : children())
         if (auto* v = dynamic_cast<ControlView*>(o)) v->Detach();
+    PendingView::ForgetAll(*this);
 }
 
 void FormWindow::ApplyWindowFlags()

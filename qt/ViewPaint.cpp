@@ -1,5 +1,8 @@
 #include "qt/ViewPaint.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -131,11 +134,17 @@ QImage DecodeResource(std::string_view name, std::string_view type)
     std::string key = AnsiUpperCase(std::string(type) + '/' + std::string(name));
     auto it = decoded.find(key);
     if (it != decoded.end() && it->second.bytes == *bytes) return it->second.image;
-    // The format is named: guessing it would load every image-format plug-in.
-    const char* format = SameTextAZ(type, "BITMAP") ? "BMP" : SameTextAZ(type, "ICON") ? "ICO" : "PNG";
-    QImage img;
-    if (!img.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()), format))
-        img.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()));
+    // The type names the format, and the reader is told not to guess: guessing (or
+    // asking which plug-in reads a format) loads every image-format plug-in there is.
+    // Bytes that are not what their type says are read by guessing after all.
+    const char* format = SameTextAZ(type, "BITMAP") ? "bmp" : SameTextAZ(type, "ICON") ? "ico" : "png";
+    QByteArray data = QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    QImage img = reader.read();
+    if (img.isNull()) img.loadFromData(data);
     decoded[key] = Decoded{std::string(*bytes), img};
     return img;
 }
