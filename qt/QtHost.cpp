@@ -13,7 +13,10 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
+#include <future>
 #include <map>
 
 #include "platform/Dialogs.h"
@@ -47,15 +50,23 @@ void Raise(QWidget& w)
 
 QtHost::QtHost(int& argc, char** argv)
 {
+    // The system's font list is built while the application and the forms are: the
+    // first paint of a window needs it and would otherwise wait for it. The font
+    // configuration is read (the most of it) while Qt starts, the list made from it
+    // once Qt has started. Both are thread-safe; a paint that comes first simply
+    // waits for the list.
+    std::promise<void> started;
+    std::future<void> qtStarted = started.get_future();
+    fontWarmUp_ = std::thread([qtStarted = std::move(qtStarted)]() mutable {
+        FcInit();
+        qtStarted.wait();
+        QFontDatabase::families();
+    });
     if (!QCoreApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
+    started.set_value();
     // The program ends when its main form closes, not when the last window does.
     QApplication::setQuitOnLastWindowClosed(false);
     sound_ = std::make_unique<QtSound>();
-    // The system's font list (the font configuration read and its caches loaded) is
-    // built while the forms are: the first paint of a window needs it, and would
-    // otherwise wait for it. The font database is thread-safe; a paint that comes
-    // first simply waits for the list.
-    fontWarmUp_ = std::thread([] { QFontDatabase::families(); });
 }
 
 QtHost::~QtHost()
