@@ -60,9 +60,15 @@ QtHost::QtHost(int& argc, char** argv)
     fontWarmUp_ = std::thread([qtStarted = std::move(qtStarted)]() mutable {
         FcInit();
         qtStarted.wait();
-        QFontDatabase::families();
+        if (QCoreApplication::instance()) QFontDatabase::families();
     });
-    if (!QCoreApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
+    try {
+        if (!QCoreApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
+    } catch (...) {
+        started.set_value();
+        fontWarmUp_.join();
+        throw;
+    }
     started.set_value();
     // The program ends when its main form closes, not when the last window does.
     QApplication::setQuitOnLastWindowClosed(false);
