@@ -1,5 +1,6 @@
 #include "common/Passwords.h"
 
+#include <dlfcn.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
 #include <string_view>
@@ -26,12 +28,43 @@ constexpr unsigned long MaxIterations = 2000000;
 using Salt = std::array<unsigned char, SaltBytes>;
 using Digest = std::array<unsigned char, DigestBytes>;
 
+// The crypto library is loaded when a password is first made or checked, not with
+// the program: a start-up that checks no password (the usual one) then spends
+// neither its loading time nor its memory (about 1.4 MiB resident).
+struct Crypto {
+    decltype(&PKCS5_PBKDF2_HMAC) pbkdf2 = nullptr;
+    decltype(&EVP_sha256) sha256md = nullptr;
+    decltype(&SHA256) sha256 = nullptr;
+    decltype(&CRYPTO_memcmp) memcmp = nullptr;
+    decltype(&RAND_bytes) randBytes = nullptr;
+};
+
+const Crypto& TheCrypto()
+{
+    static Crypto crypto;
+    static std::once_flag loaded;
+    std::call_once(loaded, [] {
+        void* lib = dlopen(VOMBEL_CRYPTO_LIBRARY, RTLD_NOW | RTLD_LOCAL);   // kept to the end
+        if (!lib) return;
+        Crypto c;
+        c.pbkdf2 = reinterpret_cast<decltype(c.pbkdf2)>(dlsym(lib, "PKCS5_PBKDF2_HMAC"));
+        c.sha256md = reinterpret_cast<decltype(c.sha256md)>(dlsym(lib, "EVP_sha256"));
+        c.sha256 = reinterpret_cast<decltype(c.sha256)>(dlsym(lib, "SHA256"));
+        c.memcmp = reinterpret_cast<decltype(c.memcmp)>(dlsym(lib, "CRYPTO_memcmp"));
+        c.randBytes = reinterpret_cast<decltype(c.randBytes)>(dlsym(lib, "RAND_bytes"));
+        if (c.pbkdf2 && c.sha256md && c.sha256 && c.memcmp && c.randBytes) crypto = c;
+    });
+    if (!crypto.pbkdf2) throw std::runtime_error("cannot load the crypto library " VOMBEL_CRYPTO_LIBRARY);
+    return crypto;
+}
+
 Digest Pbkdf2(const AnsiString& password, const Salt& salt, unsigned long iterations)
 {
     Digest out{};
-    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
-                          static_cast<int>(salt.size()), static_cast<int>(iterations),
-                          EVP_sha256(), static_cast<int>(out.size()), out.data()) != 1)
+    const Crypto& c = TheCrypto();
+    if (c.pbkdf2(password.data(), static_cast<int>(password.size()), salt.data(),
+                 static_cast<int>(salt.size()), static_cast<int>(iterations), c.sha256md(),
+                 static_cast<int>(out.size()), out.data()) != 1)
         throw std::runtime_error("password digest failed");
     return out;
 }
@@ -95,13 +128,13 @@ bool Parse(std::string_view value, Parsed& p)
 Digest Sha256(const AnsiString& text)
 {
     Digest out{};
-    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), out.data());
+    TheCrypto().sha256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), out.data());
     return out;
 }
 
 bool SameDigest(const Digest& a, const Digest& b)
 {
-    return CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+    return TheCrypto().memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 }  // namespace
@@ -112,7 +145,7 @@ AnsiString MakeStoredPassword(const AnsiString& password, unsigned long iteratio
     if (iterations < MinIterations || iterations > MaxIterations)
         throw std::invalid_argument("iteration count out of range");
     Salt salt{};
-    if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1)
+    if (TheCrypto().randBytes(salt.data(), static_cast<int>(salt.size())) != 1)
         throw std::runtime_error("no random salt");
     Digest d = Pbkdf2(password, salt, iterations);
     AnsiString s(Marker);

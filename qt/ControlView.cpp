@@ -8,6 +8,7 @@
 
 #include "platform/Forms.h"
 #include "qt/FormWindow.h"
+#include "qt/PendingView.h"
 #include "qt/QtConvert.h"
 
 namespace {
@@ -153,6 +154,7 @@ void ControlView::Detach()
         }
     if (control_ && control_->View() == this) control_->SetView(nullptr);
     control_ = nullptr;
+    PendingView::ForgetAll(widget_);
 }
 
 void ControlView::Changed(TProp what)

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "platform/Resources.h"
 #include "qt/FramePlacement.h"
+#include "qt/PendingView.h"
 #include "qt/QtConvert.h"
 #include "qt/QtViews.h"
 #include "qt/ViewPaint.h"
@@ -28,6 +28,7 @@ FormWindow::~FormWindow()
     quiet = true;
     for (QObject* o : children())
         if (auto* v = dynamic_cast<ControlView*>(o)) v->Detach();
+    PendingView::ForgetAll(*this);
 }
 
 void FormWindow::ApplyWindowFlags()
@@ -62,12 +63,9 @@ void FormWindow::ApplyIcon()
     TForm* f = Form();
     if (!f || f->Icon().empty()) return;
     for (const char* type : {"ICON", "PNG", "BITMAP"}) {
-        if (auto bytes = FindResource(f->Icon(), type)) {
-            QPixmap pm;
-            if (pm.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<uint>(bytes->size()))) {
-                setWindowIcon(QIcon(pm));
-                return;
-            }
+        if (QImage img = DecodeResource(f->Icon(), type); !img.isNull()) {
+            setWindowIcon(QIcon(QPixmap::fromImage(img)));
+            return;
         }
     }
 }

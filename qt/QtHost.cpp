@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
@@ -12,7 +13,10 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
+#include <future>
 #include <map>
 
 #include "platform/Dialogs.h"
@@ -46,7 +50,26 @@ void Raise(QWidget& w)
 
 QtHost::QtHost(int& argc, char** argv)
 {
-    if (!QCoreApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
+    // The system's font list is built while the application and the forms are: the
+    // first paint of a window needs it and would otherwise wait for it. The font
+    // configuration is read (the most of it) while Qt starts, the list made from it
+    // once Qt has started. Both are thread-safe; a paint that comes first simply
+    // waits for the list.
+    std::promise<void> started;
+    std::future<void> qtStarted = started.get_future();
+    fontWarmUp_ = std::thread([qtStarted = std::move(qtStarted)]() mutable {
+        FcInit();
+        qtStarted.wait();
+        if (QCoreApplication::instance()) QFontDatabase::families();
+    });
+    try {
+        if (!QCoreApplication::instance()) ownApp_ = std::make_unique<QApplication>(argc, argv);
+    } catch (...) {
+        started.set_value();
+        fontWarmUp_.join();
+        throw;
+    }
+    started.set_value();
     // The program ends when its main form closes, not when the last window does.
     QApplication::setQuitOnLastWindowClosed(false);
     sound_ = std::make_unique<QtSound>();
@@ -54,6 +77,7 @@ QtHost::QtHost(int& argc, char** argv)
 
 QtHost::~QtHost()
 {
+    if (fontWarmUp_.joinable()) fontWarmUp_.join();
     for (auto& w : windows_) delete w.data();
     delete help_.data();
     sound_.reset();

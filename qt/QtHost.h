@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/Host.h"
@@ -82,4 +83,5 @@ private:
     QPointer<QTextBrowser> help_;
     std::unique_ptr<QTranslator> translator_;
     bool quitting_ = false;
+    std::thread fontWarmUp_;
 };

@@ -9,6 +9,7 @@
 #include "qt/ListWidget.h"
 #include "qt/MemoWidget.h"
 #include "qt/PanelWidget.h"
+#include "qt/PendingView.h"
 #include "qt/PlainWidget.h"
 
 QWidget* CreateWidget(TControl& c, QWidget& parent, FormWindow* window)
@@ -35,10 +36,18 @@ void BuildChildren(TWinControl& control, QWidget& parent, FormWindow* window)
             v->Detach();
             v->Widget().hide();
             v->Widget().deleteLater();
+        } else if (auto* p = dynamic_cast<PendingView*>(o)) {
+            p->Forget();
+            p->deleteLater();
         }
     }
     std::vector<QWidget*> windowed;
     for (TControl* c : control.Controls()) {
+        // A hidden control gets its widget when it is first shown (PendingView).
+        if (!c->Visible()) {
+            new PendingView(*c, parent, window);
+            continue;
+        }
         QWidget* w = CreateWidget(*c, parent, window);
         if (auto* v = dynamic_cast<ControlView*>(w)) v->Changed(TProp::All);
         if (dynamic_cast<TWinControl*>(c)) windowed.push_back(w);
@@ -49,6 +58,10 @@ void BuildChildren(TWinControl& control, QWidget& parent, FormWindow* window)
 
 QWidget* WidgetOfControl(const TControl& control)
 {
+    // Asked for, a widget not made yet is made now (inside its parent's, if need be).
+    if (auto* p = dynamic_cast<PendingView*>(control.View())) return p->Realize();
+    if (!control.View() && control.Parent() && dynamic_cast<PendingView*>(control.Parent()->View()))
+        WidgetOfControl(*control.Parent());
     auto* v = dynamic_cast<ControlView*>(control.View());
     return v ? &v->Widget() : nullptr;
 }

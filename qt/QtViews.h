@@ -18,10 +18,12 @@
 QWidget* CreateWidget(TControl& control, QWidget& parent, FormWindow* window);
 
 // Creates the widgets of a control's children inside parent (replacing any that
-// are there), windowed controls above the graphic ones, as the class library stacks them.
+// are there), windowed controls above the graphic ones, as the class library stacks
+// them; a child hidden now gets its widget when it is first shown (PendingView).
 void BuildChildren(TWinControl& control, QWidget& parent, FormWindow* window);
 
-// The widget that shows a control, or nullptr when it has none.
+// The widget that shows a control, or nullptr when it has none; a hidden control's
+// widget is made when it is asked for.
 QWidget* WidgetOfControl(const TControl& control);
 
 // The pixels of a picture resource ("BITMAP", then "PNG"); null when missing.

@@ -1,6 +1,11 @@
 #include "qt/ViewPaint.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "platform/Resources.h"
 #include "qt/QtConvert.h"
@@ -115,15 +120,39 @@ void PaintText(QPainter& p, QRect r, const QString& text, const TLook& look, con
     p.setClipping(false);
 }
 
+QImage DecodeResource(std::string_view name, std::string_view type)
+{
+    auto bytes = FindResource(name, type);
+    if (!bytes) return {};
+    // A picture shown in two places (the main form and the about box) is decoded
+    // once; the bytes are compared, since a resource may be registered again.
+    struct Decoded {
+        std::string bytes;
+        QImage image;
+    };
+    static std::map<std::string, Decoded, std::less<>> decoded;
+    std::string key = AnsiUpperCase(std::string(type) + '/' + std::string(name));
+    auto it = decoded.find(key);
+    if (it != decoded.end() && it->second.bytes == *bytes) return it->second.image;
+    // The type names the format, and the reader is told not to guess: guessing (or
+    // asking which plug-in reads a format) loads every image-format plug-in there is.
+    // Bytes that are not what their type says are read by guessing after all.
+    const char* format = SameTextAZ(type, "BITMAP") ? "bmp" : SameTextAZ(type, "ICON") ? "ico" : "png";
+    QByteArray data = QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    QImage img = reader.read();
+    if (img.isNull()) img.loadFromData(data);
+    decoded[key] = Decoded{std::string(*bytes), img};
+    return img;
+}
+
 QImage PictureResource(std::string_view name)
 {
     if (name.empty()) return {};
-    for (const char* type : {"BITMAP", "PNG"}) {
-        if (auto bytes = FindResource(name, type)) {
-            QImage img;
-            if (img.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size())))
-                return img;
-        }
-    }
+    for (const char* type : {"BITMAP", "PNG"})
+        if (QImage img = DecodeResource(name, type); !img.isNull()) return img;
     return {};
 }

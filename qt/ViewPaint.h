@@ -38,6 +38,9 @@ void PaintText(QPainter& p, QRect r, const QString& text, const TLook& look, con
 
 // The pixels of a picture resource ("BITMAP", then "PNG"); null when missing.
 QImage PictureResource(std::string_view name);
+// The pixels of a resource of one type ("BITMAP", "PNG" or "ICON"), decoded once
+// while its bytes stay the same; null when it is missing or unreadable.
+QImage DecodeResource(std::string_view name, std::string_view type);
 
 // Members that not every version of the controls has.
 template <class E>

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The project's one entry point.
-#   scripts/dev.sh run [vomklavr|plinte16]   install what is missing, build, start a game
+#   scripts/dev.sh run [vomklavr|plinte16]   install what is missing, build the game
+#                                            optimised (build/release), start it
 #   scripts/dev.sh run --asan [GAME]         the same from the AddressSanitizer and UBSan
 #                                            build (build/asan), for soaks in real windows
 #   scripts/dev.sh test                      install what is missing, build, run every test,
@@ -53,10 +54,14 @@ case "${1:-}" in
       cd build/asan/bin
       exec "./$game"
     fi
-    setup
+    # A player runs the optimised build (the debug one, build/dev, is the tests'): only
+    # the game and its shipped files are built.
     game="${1:-vomklavr}"
+    bash scripts/install-deps.sh
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j "$jobs" --target "$game" shipped_data
     # Word lists, sounds and help are looked up in the current directory.
-    cd build/dev/bin
+    cd build/release/bin
     exec "./$game"
     ;;
   test)

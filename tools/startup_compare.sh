@@ -8,7 +8,9 @@
 #   tools/startup_compare.sh [rounds] [display]     (defaults: 11, :92)
 #
 # Builds what it needs: the floor programs (bench/floor) in build/release, the games
-# in build/dev (as scripts/dev.sh run starts them) and build/release.
+# in build/dev (the tests' debug build) and build/release (as scripts/dev.sh run starts
+# them). The first window each program maps is timed: a game's main window (the board
+# game's about box follows it), the floor's only one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds="${1:-11}"
@@ -48,7 +50,7 @@ export XDG_RUNTIME_DIR="$work/xdg"; mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
 names=("bare Qt 6 window 633 x 369" "the same with Qt Multimedia (the floor)"
        "vomklavr (debug build)" "plinte16 (debug build)"
-       "vomklavr (release build)" "plinte16 (release build)")
+       "vomklavr (release build, as scripts/dev.sh run starts it)" "plinte16 (release build)")
 progs=("$work/release/floor_window" "$work/release/floor_window_sound"
        "$work/dev/vomklavr" "$work/dev/plinte16"
        "$work/release/vomklavr" "$work/release/plinte16")

@@ -491,6 +491,51 @@ TEST_F(QtHostTest, HiddenListsAndMemosFillTheirWidgetsWhenShown)
     EXPECT_EQ(mw->toPlainText(), QString("X\n"));
 }
 
+// A control hidden when its form is first shown costs no widget until it is shown.
+// It then gets one in the place it would have had from the start: above the graphic
+// controls before it and below every windowed one; a windowed control below the
+// windowed controls after it.
+TEST_F(QtHostTest, HiddenControlsGetTheirWidgetsWhenFirstShownInTheirStackingPlace)
+{
+    auto* f = app->CreateForm<TForm>();
+    f->SetClientSize(300, 100);
+    auto place = [f](auto* c, TRect r, TColor color, bool visible) {
+        c->SetParent(f);
+        c->SetBounds(r);
+        c->SetColor(color);
+        c->SetVisible(visible);
+        return c;
+    };
+    place(new TLabel(f), {0, 0, 150, 100}, clRed, true);
+    auto* blue = place(new TLabel(f), {100, 0, 100, 100}, clBlue, false);
+    auto* yellow = place(new TPanel(f), {150, 0, 100, 100}, clYellow, false);
+    place(new TPanel(f), {180, 0, 120, 100}, clLime, true);
+    auto* asked = place(new TLabel(f), {0, 0, 10, 10}, clBlack, false);
+    f->Show();
+    QWidget* w = host->WindowOf(*f);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_EQ(w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 2);
+
+    yellow->SetVisible(true);
+    blue->SetVisible(true);
+    EXPECT_EQ(w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 4);
+    ASSERT_NE(QtHost::WidgetOf(*blue), nullptr);
+    EXPECT_EQ(QtHost::WidgetOf(*blue)->geometry(), QRect(100, 0, 100, 100));
+    EXPECT_TRUE(QtHost::WidgetOf(*blue)->isVisible());
+    const QImage img = w->grab().toImage();
+    EXPECT_EQ(img.pixelColor(50, 50), QColor(255, 0, 0));
+    EXPECT_EQ(img.pixelColor(125, 50), QColor(0, 0, 255));    // the later label above the earlier
+    EXPECT_EQ(img.pixelColor(165, 50), QColor(255, 255, 0));  // a panel above every label
+    EXPECT_EQ(img.pixelColor(240, 50), QColor(0, 255, 0));    // the later panel above the earlier
+
+    // Asked for, the widget of a control still hidden is made, and stays hidden.
+    QWidget* aw = QtHost::WidgetOf(*asked);
+    ASSERT_NE(aw, nullptr);
+    EXPECT_FALSE(aw->isVisible());
+    EXPECT_EQ(w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 5);
+}
+
 TEST_F(QtHostTest, MemoMirrorsTheModelBothWays)
 {
     auto* f = app->CreateForm<TForm>();
