@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "board/Abouklav.h"
+#include "board/BoardForms.h"
 #include "board/Iniklavr.h"
 #include "board/Klavr1.h"
 #include "board/Klavredi.h"
@@ -30,12 +31,7 @@ struct Game {
         settings.write("vomklavr.ini", "[Sprog]\r\nSprog=English\r\nLists=English\r\n");
         settings.write("TAV.TAV", "[Kodeord]\r\nAdgangskode=" + DefaultPassword() + "\r\n");
         SetProgramDir(settings.path());
-        app.app->CreateForm<TForm1>();
-        app.app->CreateForm<TForm2>();
-        app.app->CreateForm<TForm3>();
-        app.app->CreateForm<TAboutBox>();
-        app.app->CreateForm<TPasswordDlg>();
-        app.app->CreateForm<TNewPassDlg>();
+        CreateBoardForms(*app.app);
         app.host.modalScript = [](TForm& f) { f.SetModalResult(mrOk); };
         Form1->Show();
     }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "grid/GridForms.h"
 #include "grid/Iniunit.h"
 #include "grid/Plinlist.h"
 #include "grid/Plinte1.h"
@@ -23,10 +24,7 @@ struct GridGame {
         programDir.write("plint.ini", "[Sprog]\r\nSprog=English\r\nLists=English\r\n");
         std::filesystem::copy_file(VOMBEL_SOURCE_DIR "/data/English.ini", programDir / "English.ini");
         SetProgramDir(programDir.path());
-        form = app.app->CreateForm<grid::TPlinteForm>();
-        app.app->CreateForm<grid::TAboutBox>();
-        app.app->CreateForm<grid::TListForm>();
-        app.app->CreateForm<grid::TForm3>();
+        form = grid::CreateGridForms(*app.app);
         form->Show();
     }
     TempDir programDir;

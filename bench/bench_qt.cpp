@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "board/Abouklav.h"
+#include "board/BoardForms.h"
 #include "board/Iniklavr.h"
 #include "board/Klavr1.h"
 #include "board/Klavredi.h"
@@ -50,12 +51,7 @@ struct QtGame {
         app = new TApplication();
         Application = app;
         host.onMessageBox = [](QMessageBox& b) { b.accept(); };
-        app->CreateForm<TForm1>();
-        app->CreateForm<TForm2>();
-        app->CreateForm<TForm3>();
-        app->CreateForm<TAboutBox>();
-        app->CreateForm<TPasswordDlg>();
-        app->CreateForm<TNewPassDlg>();
+        CreateBoardForms(*app);
         EndNextModal(AboutBox);
         Form1->Show();
     }

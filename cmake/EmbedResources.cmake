@@ -34,3 +34,19 @@ function(embed_resources)
   endif()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${deps})
 endfunction()
+
+# embed_resource_folder(OUT <cpp> FUNCTION <name> TYPE <resource type> GLOB <pattern>)
+#
+# embed_resources for every file the pattern matches, each under its name without the
+# extension, in capitals (resources/sounds/click.wav becomes CLICK).
+function(embed_resource_folder)
+  cmake_parse_arguments(ERF "" "OUT;FUNCTION;TYPE;GLOB" "" ${ARGN})
+  file(GLOB files CONFIGURE_DEPENDS ${ERF_GLOB})
+  set(entries "")
+  foreach(f IN LISTS files)
+    get_filename_component(stem ${f} NAME_WE)
+    string(TOUPPER ${stem} stem)
+    list(APPEND entries "${stem}=${f}")
+  endforeach()
+  embed_resources(OUT ${ERF_OUT} FUNCTION ${ERF_FUNCTION} TYPE ${ERF_TYPE} FILES ${entries})
+endfunction()

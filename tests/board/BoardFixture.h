@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/Abouklav.h"
+#include "board/BoardForms.h"
 #include "board/Iniklavr.h"
 #include "board/Klavr1.h"
 #include "board/Klavredi.h"
@@ -51,19 +52,6 @@ inline constexpr const char* kTestPassword = "bolgu";
 inline std::string PasswordFileText(std::string_view value)
 {
     return "[Kodeord]\r\nAdgangskode=" + std::string(value) + "\r\n";
-}
-
-// The board game's forms, created in their order as the program does.
-inline TForm1* CreateBoardForms(TApplication& app)
-{
-    app.SetTitle("Vombels MiniKlavrint");
-    TForm1* f1 = app.CreateForm<TForm1>();
-    app.CreateForm<TForm2>();
-    app.CreateForm<TForm3>();
-    app.CreateForm<TAboutBox>();
-    app.CreateForm<TPasswordDlg>();
-    app.CreateForm<TNewPassDlg>();
-    return f1;
 }
 
 class BoardGame : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/GridForms.h"
 #include "grid/Iniunit.h"
 #include "grid/Plinlist.h"
 #include "grid/Plinte1.h"
@@ -58,10 +59,7 @@ protected:
 
     void CreateForms()
     {
-        f = h.app->CreateForm<TPlinteForm>();
-        h.app->CreateForm<TAboutBox>();
-        h.app->CreateForm<TListForm>();
-        h.app->CreateForm<TForm3>();
+        f = CreateGridForms(*h.app);
     }
 
     // The random numbers: the scripted values first, then 0, 1, 2 ... each taken

@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "board/Abouklav.h"
+#include "board/BoardForms.h"
 #include "board/Iniklavr.h"
 #include "board/Klavr1.h"
 #include "board/Klavredi.h"
@@ -112,13 +113,7 @@ TEST(BoardEditorWindow, ThePasswordOpensTheEditorOnTheWholeLists)
         boxes.push_back(b.text());
         b.accept();
     };
-    app->SetTitle("Vombels MiniKlavrint");
-    TForm1* f1 = app->CreateForm<TForm1>();
-    app->CreateForm<TForm2>();
-    app->CreateForm<TForm3>();
-    app->CreateForm<TAboutBox>();
-    app->CreateForm<TPasswordDlg>();
-    app->CreateForm<TNewPassDlg>();
+    TForm1* f1 = CreateBoardForms(*app);
 
     {
         Steps close;

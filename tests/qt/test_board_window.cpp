@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "board/Abouklav.h"
+#include "board/BoardForms.h"
 #include "board/Iniklavr.h"
 #include "board/Klavr1.h"
 #include "board/Klavredi.h"
@@ -54,13 +55,7 @@ TEST(BoardWindow, MainWindowIsDrawnAsDesignedAndAnswersClicks)
 
     QtProgramScope program(dir.path());
     TApplication* app = program.app;
-    app->SetTitle("Vombels MiniKlavrint");
-    TForm1* f1 = app->CreateForm<TForm1>();
-    app->CreateForm<TForm2>();
-    app->CreateForm<TForm3>();
-    app->CreateForm<TAboutBox>();
-    app->CreateForm<TPasswordDlg>();
-    app->CreateForm<TNewPassDlg>();
+    TForm1* f1 = CreateBoardForms(*app);
 
     // The about box comes up modally during the first activation: close it as the player would.
     bool aboutShown = false;

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 
+#include "grid/GridForms.h"
 #include "grid/Iniunit.h"
 #include "grid/Plinlist.h"
 #include "grid/Plinte1.h"
@@ -109,10 +110,7 @@ TEST(GridWindow, TheMainWindowIsDrawnAsDesignedAndPlaysARound)
     QtProgramScope program(dir.path());
     TApplication* app = program.app;
     SetRandomSource([n = 0](int range) mutable { return range == 3 ? 1 : n++ % range; });
-    auto* f = app->CreateForm<grid::TPlinteForm>();
-    app->CreateForm<grid::TAboutBox>();
-    app->CreateForm<grid::TListForm>();
-    app->CreateForm<grid::TForm3>();
+    auto* f = grid::CreateGridForms(*app);
     std::vector<QString> boxes;
     host.onMessageBox = [&](QMessageBox& box) {
         boxes.push_back(box.text());
@@ -190,10 +188,8 @@ TEST(GridWindow, TheWordListWindowShowsEditsAndSavesTheListsBesideTheGame)
 
     QtProgramScope program(dir.path());
     TApplication* app = program.app;
-    auto* f = app->CreateForm<grid::TPlinteForm>();
-    app->CreateForm<grid::TAboutBox>();
-    auto* list = app->CreateForm<grid::TListForm>();
-    app->CreateForm<grid::TForm3>();
+    auto* f = grid::CreateGridForms(*app);
+    auto* list = grid::ListForm;
     f->Show();
     QTest::mouseClick(QtHost::WidgetOf(*f->Get<TLabel>("LMDLabel3")), Qt::LeftButton, {}, QPoint(20, 10));
 
