@@ -4,6 +4,7 @@
 #include "board/Klavredi.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "board/Iniklavr.h"
@@ -180,16 +181,16 @@ void TForm2::GemKnapClick(int n)
 void TForm2::RefuseCutShortSave(std::string_view fileName) const
 {
     // English also while LangEd names no language, unlike SayByLanguage: a refused save is never silent.
-    const AnsiString& ui = MainForm().LangEd->Text();
+    const char* english = " The file %s holds more than the list can show (over 32,767 lines, or a line over 255 "
+                          "characters). The list is not saved, so no word in the file is lost.";
     const char* text =
-        " The file %s holds more than the list can show (over 32,767 lines, or a line over 255 "
-        "characters). The list is not saved, so no word in the file is lost.";
-    if (ui == "Danish")
-        text = " Filen %s rummer mere, end listen kan vise (over 32.767 linjer eller en linje over 255 "
-               "tegn). Listen gemmes ikke, så intet ord i filen går tabt.";
-    else if (ui == "German")
-        text = " Die Datei %s enthält mehr, als die Liste zeigen kann (über 32.767 Zeilen oder eine Zeile "
-               "über 255 Zeichen). Die Liste wird nicht gespeichert, damit kein Wort der Datei verloren geht.";
+        ByInterfaceLanguage(" Filen %s rummer mere, end listen kan vise (over 32.767 linjer eller en linje over 255 "
+                            "tegn). Listen gemmes ikke, så intet ord i filen går tabt.",
+                            english,
+                            " Die Datei %s enthält mehr, als die Liste zeigen kann (über 32.767 Zeilen oder eine Zeile "
+                            "über 255 Zeichen). Die Liste wird nicht gespeichert, damit kein Wort der Datei verloren "
+                            "geht.")
+            .value_or(english);
     ShowMessage(FormatS(ansi(text), fileName));
 }
 
@@ -204,6 +205,46 @@ AnsiString Grouped(std::size_t value, char separator)
     return digits;
 }
 
+// The text with each "%s" replaced by the next of the values, in one pass.
+AnsiString Fill(std::string_view text, std::initializer_list<std::string_view> values)
+{
+    AnsiString out;
+    auto value = values.begin();
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.compare(at, 2, "%s") == 0 && value != values.end()) {
+            out += *value++;
+            ++at;
+        } else {
+            out += text[at];
+        }
+    }
+    return out;
+}
+
+// Why a memo is not saved: the list, and a line too long or too many lines.
+struct OverlongTexts {
+    const char* list;       // the list's length, its file
+    const char* longLine;   // the line's number
+    const char* tooMany;    // the number of lines
+    char separator;         // of the thousands
+};
+
+constexpr OverlongTexts kDanishOverlong{
+    " %s-bogstavslisten (%s) er ikke gemt: ",
+    "linje %s har mere end 255 tegn, og en linje i listen kan ikke rumme flere. Gør linjen kortere, og gem igen.",
+    "den har %s linjer, og en liste kan højst rumme 32.767. Fjern nogle linjer, og gem igen.", '.'};
+constexpr OverlongTexts kEnglishOverlong{
+    " The %s-letter list (%s) is not saved: ",
+    "line %s has more than 255 characters, and a line of the list can hold no more. Shorten the line and save "
+    "again.",
+    "it has %s lines, and a list holds no more than 32,767. Remove some lines and save again.", ','};
+constexpr OverlongTexts kGermanOverlong{
+    " Die %s-Buchstaben-Liste (%s) ist nicht gespeichert: ",
+    "Zeile %s hat mehr als 255 Zeichen, und eine Zeile der Liste fasst nicht mehr. Kürze die Zeile und speichere "
+    "noch einmal.",
+    "Sie hat %s Zeilen, und eine Liste fasst höchstens 32.767. Lösche einige Zeilen und speichere noch einmal.",
+    '.'};
+
 }   // namespace
 
 bool TForm2::RefuseOverlongSave(int n, std::string_view fileName) const
@@ -216,37 +257,15 @@ bool TForm2::RefuseOverlongSave(int n, std::string_view fileName) const
     if (longLine == 0 && !tooMany) return false;
 
     // English also while LangEd names no language, as in RefuseCutShortSave.
-    const AnsiString& ui = MainForm().LangEd->Text();
-    const AnsiString file(fileName);
-    const AnsiString letters = IntToStr(n + 1);
-    AnsiString text;
-    if (ui == "Danish") {
-        text = " " + letters + "-bogstavslisten (" + file + ") er ikke gemt: ";
-        if (longLine != 0)
-            text += "linje " + Grouped(longLine, '.') + " har mere end 255 tegn, og en linje i listen kan ikke "
-                    "rumme flere. Gør linjen kortere, og gem igen.";
-        else
-            text += "den har " + Grouped(lines.size(), '.') + " linjer, og en liste kan højst rumme 32.767. "
-                    "Fjern nogle linjer, og gem igen.";
-    } else if (ui == "German") {
-        text = " Die " + letters + "-Buchstaben-Liste (" + file + ") ist nicht gespeichert: ";
-        if (longLine != 0)
-            text += "Zeile " + Grouped(longLine, '.') + " hat mehr als 255 Zeichen, und eine Zeile der Liste "
-                    "fasst nicht mehr. Kürze die Zeile und speichere noch einmal.";
-        else
-            text += "Sie hat " + Grouped(lines.size(), '.') + " Zeilen, und eine Liste fasst höchstens 32.767. "
-                    "Lösche einige Zeilen und speichere noch einmal.";
-    } else {
-        text = " The " + letters + "-letter list (" + file + ") is not saved: ";
-        if (longLine != 0)
-            text += "line " + Grouped(longLine, ',') + " has more than 255 characters, and a line of the list "
-                    "can hold no more. Shorten the line and save again.";
-        else
-            text += "it has " + Grouped(lines.size(), ',') + " lines, and a list holds no more than 32,767. "
-                    "Remove some lines and save again.";
-    }
-    // The texts above are UTF-8; the file name and the digits are plain ASCII.
-    ShowMessage(ansi(text));
+    const OverlongTexts& t =
+        *ByInterfaceLanguage(&kDanishOverlong, &kEnglishOverlong, &kGermanOverlong).value_or(&kEnglishOverlong);
+    // The texts are UTF-8; the file name and the digits are plain ASCII.
+    AnsiString text = Fill(ansi(t.list), {IntToStr(n + 1), fileName});
+    if (longLine != 0)
+        text += Fill(ansi(t.longLine), {Grouped(longLine, t.separator)});
+    else
+        text += Fill(ansi(t.tooMany), {Grouped(lines.size(), t.separator)});
+    ShowMessage(text);
     return true;
 }
 
