@@ -24,6 +24,8 @@
 
 namespace {
 
+// Not the Qt tests' host and program scope (tests/qt/QtTestHost.h): that header puts
+// password settings of few iterations in force, and the benchmarks time the real count.
 QtHost& BenchQtHost()
 {
     static QtHost* host = [] {
