@@ -220,8 +220,13 @@ void TPlinteForm::Memo1Change(TObject*)
 {
     // Only the never-drawn first line is left: reload the stores. Loading the pool
     // runs this again on the fresh pool; a 3-letter file of a single line would
-    // then reload for ever, so the nested run leaves that one line in the pool.
-    if (Memo1->LineCount() == 1 && !refilling_) {
+    // then reload for ever, so the nested run empties the pool instead, and "New
+    // Word" asks for a pool list file as it does after an empty 3-letter file (a
+    // pool of one line could draw nothing, and the player would get no word and no
+    // way on).
+    if (Memo1->LineCount() == 1 && refilling_) {
+        Memo1->Lines().Clear();
+    } else if (Memo1->LineCount() == 1) {
         refilling_ = true;
         try {
             Memo1->Lines().Clear();

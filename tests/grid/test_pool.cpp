@@ -98,20 +98,32 @@ TEST_F(Pool, AThreeLetterFileOfTwoLinesRefillsAfterEveryDraw)
     }
 }
 
-TEST_F(Pool, AThreeLetterFileOfOneLineLoadsOnceAndDrawsNothing)
+TEST_F(Pool, AThreeLetterFileOfOneLineLoadsOnceAndAsksForAPoolListFile)
 {
     dir.write("3letters.wdl", "CAT\r\n");
+    dir.write("animals.plf", "HEAD\r\nEMU\r\n");
+    // The start's new round finds the pool empty and asks for a pool list file.
+    h.host.openAnswers.push_back(PathToAnsi(dir / "animals.plf"));
+    Script({1, 1, 1});
     StartEnglish();
-    EXPECT_EQ(PoolLines(), (std::vector<std::string>{"CAT"}));
+    EXPECT_TRUE(h.host.openAnswers.empty());
+    EXPECT_EQ(f->LineCheck->Text(), "EMU");
     EXPECT_EQ(Items(*f->ListBox1), (std::vector<std::string>{"CAT"}));
     EXPECT_EQ(Items(*f->ListBox2).size(), 5u);
-    EXPECT_EQ(f->LineCheck->Text(), "");
-    EXPECT_EQ(f->LineCountLabel->Caption(), "  1 lines in List");
     EXPECT_TRUE(h.host.boxes.empty());
     // The game stays usable: a check of a typed word is judged against the lists.
     f->SamlEdit->SetText("CAT");
     f->CheckOrdKnap->Click();
     EXPECT_EQ(f->Points, 2);
+}
+
+TEST_F(Pool, AThreeLetterFileOfOneLineLeavesThePoolEmptyWhenNoPoolListFileIsGiven)
+{
+    dir.write("3letters.wdl", "CAT\r\n");
+    StartEnglish();
+    EXPECT_EQ(f->Memo1->LineCount(), 0);
+    EXPECT_EQ(f->LineCheck->Text(), "");
+    EXPECT_EQ(f->LineCountLabel->Caption(), "-1");
 }
 
 TEST_F(Pool, APoolListFileIsAskedForWhenThePoolIsEmptyAndItsWordsAreDrawn)
