@@ -291,6 +291,9 @@ void QtHost::ShowHelp(std::string_view helpFile, int command, long /*data*/)
         help_->setAttribute(Qt::WA_QuitOnClose, false);
         help_->setOpenExternalLinks(false);
         help_->resize(600, 480);
+        // Centred, so that the window manager does not put part of it off the screen
+        // beside the game; later showings keep it where the player left it.
+        KeepFrameCentred(*help_);
     }
     fs::path path = ResolveFileName(helpFile);
     help_->setWindowTitle(ToQString(helpFile));
