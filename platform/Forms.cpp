@@ -248,6 +248,7 @@ void TApplication::Registered(TForm* form)
 {
     forms_.push_back(form);
     if (!mainForm_) mainForm_ = form;
+    Host().FormCreated(*form);
     form->DoCreate();
 }
 

@@ -19,6 +19,9 @@ class THost {
 public:
     virtual ~THost() = default;
 
+    // A form has been made, before its creation handler runs: the host may start
+    // preparing what showing it will need.
+    virtual void FormCreated(TForm&) {}
     // A form is about to be shown (before its show and activation handlers run):
     // the host may build its window now, so the controls' views are in place
     // when those handlers work on them.

@@ -62,7 +62,7 @@ void FormWindow::ApplyIcon()
 {
     TForm* f = Form();
     if (!f || f->Icon().empty()) return;
-    for (const char* type : {"ICON", "PNG", "BITMAP"}) {
+    for (const char* type : kIconTypes) {
         if (QImage img = DecodeResource(f->Icon(), type); !img.isNull()) {
             setWindowIcon(QIcon(QPixmap::fromImage(img)));
             return;
@@ -169,12 +169,14 @@ TButton* FormWindow::DialogButton(bool forReturn) const
 
 void FormWindow::paintEvent(QPaintEvent*)
 {
+    paintedSinceShown_ = true;
     QPainter p(this);
     p.fillRect(rect(), Form() ? ToQColor(Form()->Color()) : kFace);
 }
 
 bool FormWindow::event(QEvent* e)
 {
+    if (e->type() == QEvent::Hide) paintedSinceShown_ = false;
     if (e->type() == QEvent::WindowActivate) {
         TForm* f = Form();
         // An activation that arrives after the form left the screen (a modal dialog

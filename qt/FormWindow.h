@@ -26,6 +26,8 @@ public:
 
     // The nested loop of a modal showing; quit when the form gets a result.
     QEventLoop* modalLoop = nullptr;
+    // Whether the window has painted since it was last shown.
+    bool PaintedSinceShown() const { return paintedSinceShown_; }
     // Set while the host moves the Qt focus or hides widgets itself, so that Qt's
     // own focus moves are not taken for the user's.
     bool quiet = false;
@@ -43,4 +45,5 @@ private:
     void ApplyIcon();
     bool placed_ = false;
     TPoint placedAt_;
+    bool paintedSinceShown_ = false;
 };

@@ -81,6 +81,9 @@ QFont ToQFont(const TFont& f)
     q.setPixelSize(f.Height > 0 ? f.Height : 13);
     q.setBold(f.Bold || SameTextAZ(f.Name, "System"));
     q.setItalic(f.Italic);
+    // The texts are Latin (code page 1252), which needs no shaping; the platform's
+    // text output set letters by their plain advances, without pair kerning.
+    q.setStyleStrategy(QFont::PreferNoShaping);
     return q;
 }
 

@@ -28,6 +28,7 @@
 #include "qt/QtConvert.h"
 #include "qt/QtSound.h"
 #include "qt/QtViews.h"
+#include "qt/ViewPaint.h"
 
 namespace {
 // The most characters in a row without a blank or line break.
@@ -108,6 +109,13 @@ QTextBrowser* QtHost::HelpWindow() const
     return help_.data();
 }
 
+void QtHost::FormCreated(TForm& form)
+{
+    // Only the main form is shown at start; the others' pictures are decoded when
+    // they are first shown.
+    if (Application && Application->MainForm() == &form) PrefetchFormPictures(form);
+}
+
 void QtHost::PrepareForm(TForm& form)
 {
     WindowFor(form);
@@ -128,8 +136,34 @@ void QtHost::HideForm(TForm& form)
     if (auto* w = dynamic_cast<FormWindow*>(form.View())) w->hide();
 }
 
+void QtHost::AwaitFirstPaints()
+{
+    auto unpainted = [this] {
+        return std::any_of(windows_.begin(), windows_.end(), [](const QPointer<FormWindow>& w) {
+            return w && w->isVisible() && !w->PaintedSinceShown();
+        });
+    };
+    if (!unpainted()) return;
+    // A window that is never exposed (covered, on no screen) holds the dialog back
+    // this long at most.
+    constexpr int kMostMs = 100;
+    DeferUserEvents defer;
+    QEventLoop loop;
+    QTimer look;
+    look.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (!unpainted()) loop.quit();
+    });
+    look.start(1);
+    QTimer::singleShot(kMostMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // What the paint drew goes to the display now, not with the dialog's first paint.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void QtHost::RunModal(TForm& form)
 {
+    AwaitFirstPaints();
     QPointer<FormWindow> w = &WindowFor(form);
     if (w->isVisible()) w->hide();   // the modality changes only while hidden
     w->setWindowModality(Qt::ApplicationModal);

@@ -35,6 +35,8 @@ public:
     QtHost(const QtHost&) = delete;
     QtHost& operator=(const QtHost&) = delete;
 
+    // Starts decoding the main form's pictures on a worker thread.
+    void FormCreated(TForm& form) override;
     void PrepareForm(TForm& form) override;
     void ShowForm(TForm& form) override;
     void HideForm(TForm& form) override;
@@ -76,6 +78,10 @@ public:
 
 private:
     FormWindow& WindowFor(TForm& form);
+    // Lets the windows already shown paint before a modal one opens over them: the
+    // board game's main form opens its about box as it is activated, and its own
+    // window would otherwise reach the screen only with the about box's first paint.
+    void AwaitFirstPaints();
 
     std::unique_ptr<QApplication> ownApp_;
     std::unique_ptr<QtSound> sound_;

@@ -4,9 +4,13 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <future>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/Forms.h"
 #include "platform/Resources.h"
 #include "qt/QtConvert.h"
 
@@ -120,39 +124,123 @@ void PaintText(QPainter& p, QRect r, const QString& text, const TLook& look, con
     p.setClipping(false);
 }
 
-QImage DecodeResource(std::string_view name, std::string_view type)
+namespace {
+
+// A picture's bytes read as the image its type names. The type names the format,
+// and the reader is told not to guess: guessing (or asking which plug-in reads a
+// format) loads every image-format plug-in there is. Bytes that are not what their
+// type says are read by guessing after all.
+QImage DecodeBytes(const std::string& bytes, std::string_view type)
 {
-    auto bytes = FindResource(name, type);
-    if (!bytes) return {};
-    // A picture shown in two places (the main form and the about box) is decoded
-    // once; the bytes are compared, since a resource may be registered again.
-    struct Decoded {
-        std::string bytes;
-        QImage image;
-    };
-    static std::map<std::string, Decoded, std::less<>> decoded;
-    std::string key = AnsiUpperCase(std::string(type) + '/' + std::string(name));
-    auto it = decoded.find(key);
-    if (it != decoded.end() && it->second.bytes == *bytes) return it->second.image;
-    // The type names the format, and the reader is told not to guess: guessing (or
-    // asking which plug-in reads a format) loads every image-format plug-in there is.
-    // Bytes that are not what their type says are read by guessing after all.
     const char* format = SameTextAZ(type, "BITMAP") ? "bmp" : SameTextAZ(type, "ICON") ? "ico" : "png";
-    QByteArray data = QByteArray::fromRawData(bytes->data(), static_cast<qsizetype>(bytes->size()));
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     QImage img = reader.read();
     if (img.isNull()) img.loadFromData(data);
-    decoded[key] = Decoded{std::string(*bytes), img};
     return img;
+}
+
+// A picture shown in two places (the main form and the about box) is decoded once;
+// the bytes are compared, since a resource may be registered again. Used on the GUI
+// thread only: a decoding started ahead runs on its own copy of the bytes.
+struct Decoded {
+    std::string bytes;
+    std::shared_future<QImage> image;
+};
+std::map<std::string, Decoded, std::less<>>& DecodedPictures()
+{
+    static std::map<std::string, Decoded, std::less<>> decoded;
+    return decoded;
+}
+
+// The entry for the resource's current bytes, or nullptr when it has none yet.
+Decoded* CachedDecoding(const std::string& key, std::string_view bytes)
+{
+    auto& decoded = DecodedPictures();
+    auto it = decoded.find(key);
+    return it != decoded.end() && it->second.bytes == bytes ? &it->second : nullptr;
+}
+
+std::string PictureKey(std::string_view name, std::string_view type)
+{
+    return AnsiUpperCase(std::string(type) + '/' + std::string(name));
+}
+
+}   // namespace
+
+QImage DecodeResource(std::string_view name, std::string_view type)
+{
+    auto bytes = FindResource(name, type);
+    if (!bytes) return {};
+    std::string key = PictureKey(name, type);
+    if (Decoded* d = CachedDecoding(key, *bytes)) return d->image.get();
+    std::promise<QImage> done;
+    done.set_value(DecodeBytes(std::string(*bytes), type));
+    Decoded& d = DecodedPictures()[key] = Decoded{std::string(*bytes), done.get_future().share()};
+    return d.image.get();
 }
 
 QImage PictureResource(std::string_view name)
 {
     if (name.empty()) return {};
-    for (const char* type : {"BITMAP", "PNG"})
+    for (const char* type : kPictureTypes)
         if (QImage img = DecodeResource(name, type); !img.isNull()) return img;
     return {};
+}
+
+namespace {
+// The first of the types the resource is registered as, or nullptr.
+template <std::size_t N>
+const char* RegisteredType(std::string_view name, const std::array<const char*, N>& types)
+{
+    if (name.empty()) return nullptr;
+    for (const char* type : types)
+        if (FindResource(name, type)) return type;
+    return nullptr;
+}
+
+void CollectPictures(const TWinControl& parent, std::vector<std::pair<AnsiString, const char*>>& out)
+{
+    for (const TControl* c : parent.Controls()) {
+        if (auto* image = dynamic_cast<const TImage*>(c))
+            if (const char* type = RegisteredType(image->Picture(), kPictureTypes))
+                out.emplace_back(image->Picture(), type);
+        if (auto* inner = dynamic_cast<const TWinControl*>(c)) CollectPictures(*inner, out);
+    }
+}
+}   // namespace
+
+void PrefetchFormPictures(const TForm& form)
+{
+    std::vector<std::pair<AnsiString, const char*>> pictures;
+    if (const char* type = RegisteredType(form.Icon(), kIconTypes)) pictures.emplace_back(form.Icon(), type);
+    CollectPictures(form, pictures);
+    struct Job {
+        std::string bytes;
+        std::string type;
+        std::promise<QImage> done;
+    };
+    auto jobs = std::make_shared<std::vector<Job>>();
+    for (const auto& [name, type] : pictures) {
+        std::string_view bytes = *FindResource(name, type);
+        std::string key = PictureKey(name, type);
+        if (CachedDecoding(key, bytes)) continue;
+        Job& job = jobs->emplace_back(Job{std::string(bytes), type, {}});
+        DecodedPictures()[key] = Decoded{job.bytes, job.done.get_future().share()};
+    }
+    if (jobs->empty()) return;
+    // One worker decodes them in turn; the last one started is waited for at exit.
+    static std::future<void> worker;
+    worker = std::async(std::launch::async, [jobs] {
+        for (Job& job : *jobs) {
+            try {
+                job.done.set_value(DecodeBytes(job.bytes, job.type));
+            } catch (...) {
+                job.done.set_exception(std::current_exception());
+            }
+        }
+    });
 }

@@ -8,10 +8,13 @@
 #include <QRect>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <string_view>
 
 #include "platform/Controls.h"
+
+class TForm;
 
 inline const QColor kLight(255, 255, 255);
 inline const QColor kDark(128, 128, 128);
@@ -36,8 +39,16 @@ void PaintTextEffect(QPainter& p, const TLook& look, const QColor& textColor, bo
 void PaintText(QPainter& p, QRect r, const QString& text, const TLook& look, const TFont& font,
                bool enabled);
 
-// The pixels of a picture resource ("BITMAP", then "PNG"); null when missing.
+// The resource types a form's icon is looked up as, and an image's picture, in order.
+inline constexpr std::array<const char*, 3> kIconTypes{"ICON", "PNG", "BITMAP"};
+inline constexpr std::array<const char*, 2> kPictureTypes{"BITMAP", "PNG"};
+
+// The pixels of a picture resource (of the first of kPictureTypes that reads);
+// null when missing.
 QImage PictureResource(std::string_view name);
+// Starts decoding, on a worker thread, the form's icon and its images' pictures, so
+// that the form's first showing finds them decoded.
+void PrefetchFormPictures(const TForm& form);
 // The pixels of a resource of one type ("BITMAP", "PNG" or "ICON"), decoded once
 // while its bytes stay the same; null when it is missing or unreadable.
 QImage DecodeResource(std::string_view name, std::string_view type);

@@ -23,6 +23,8 @@ packages=(
   wdanish wngerman wamerican wbritish
   # looking at the games as a player would: a virtual display, clicks, screenshots
   xvfb xauth xdotool x11-utils imagemagick openbox xclip
+  # the start-up watcher (tools/startup_watch.c): Xlib and its shared-memory images
+  libx11-dev libxext-dev
   # python3 runs the data tools
   python3
 )

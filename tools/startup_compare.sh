@@ -29,7 +29,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-cc -O2 -o "$work/startup_watch" tools/startup_watch.c -lX11
+cc -O2 -o "$work/startup_watch" tools/startup_watch.c -lX11 -lXext
 
 # Each game runs from a copy of its build's folder with settings already there, so
 # no first-start message waits for a click.

@@ -14,6 +14,9 @@
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -36,12 +39,46 @@ static int ignore_errors(Display* d, XErrorEvent* e)
     return 0;   /* a window gone or resized between the event and the sample */
 }
 
+/* The window's pixels, through shared memory where the server offers it: a plain
+ * XGetImage of a whole window takes the server about 2 ms, which both spaces the
+ * samples and holds back the watched program's own requests. */
+static XImage* grab(Display* d, Window w, const XWindowAttributes* a)
+{
+    static XShmSegmentInfo shm;
+    static XImage* shared = NULL;
+    static int width, height, tried;
+    if (!tried) {
+        tried = 1;
+        if (XShmQueryExtension(d)) {
+            shared = XShmCreateImage(d, a->visual, (unsigned)a->depth, ZPixmap, NULL, &shm,
+                                     (unsigned)a->width, (unsigned)a->height);
+            if (shared) {
+                shm.shmid = shmget(IPC_PRIVATE, (size_t)shared->bytes_per_line * (size_t)shared->height,
+                                   IPC_CREAT | 0600);
+                shm.shmaddr = shared->data = shm.shmid >= 0 ? shmat(shm.shmid, NULL, 0) : (char*)-1;
+                shm.readOnly = False;
+                if (shm.shmaddr == (char*)-1 || !XShmAttach(d, &shm)) {
+                    shared->data = NULL;
+                    XDestroyImage(shared);
+                    shared = NULL;
+                }
+                if (shm.shmid >= 0) shmctl(shm.shmid, IPC_RMID, NULL);
+                width = a->width;
+                height = a->height;
+            }
+        }
+    }
+    if (shared && a->width == width && a->height == height)
+        return XShmGetImage(d, w, shared, 0, 0, AllPlanes) ? shared : NULL;
+    return XGetImage(d, w, 0, 0, (unsigned)a->width, (unsigned)a->height, AllPlanes, ZPixmap);
+}
+
 /* Whether at least half of a grid of sample points in the window is not black. */
 static int painted(Display* d, Window w)
 {
     XWindowAttributes a;
     if (!XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable) return 0;
-    XImage* img = XGetImage(d, w, 0, 0, (unsigned)a.width, (unsigned)a.height, AllPlanes, ZPixmap);
+    XImage* img = grab(d, w, &a);
     if (!img) return 0;
     int lit = 0, all = 0;
     for (int y = 2; y < a.height; y += 8)
@@ -49,7 +86,7 @@ static int painted(Display* d, Window w)
             ++all;
             if (XGetPixel(img, x, y) != 0) ++lit;
         }
-    XDestroyImage(img);
+    if (img->obdata == NULL) XDestroyImage(img);   /* a plain XGetImage's copy */
     return all > 0 && lit * 2 >= all;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -26,6 +27,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -37,8 +39,11 @@
 #include "platform/Files.h"
 #include "platform/Forms.h"
 #include "platform/Layout.h"
+#include "platform/Resources.h"
 #include "platform/SysUtils.h"
 #include "qt/ControlView.h"
+#include "qt/FormWindow.h"
+#include "qt/ViewPaint.h"
 #include "qt/QtConvert.h"
 #include "qt/QtHost.h"
 #include "tests/qt/QtTestHost.h"
@@ -663,20 +668,84 @@ TEST_F(QtHostTest, MessageBoxFramesStandWhereAskedWhateverTheWindowManagerDid)
     }
 }
 
+TEST_F(QtHostTest, AWindowJustShownPaintsBeforeAModalOneOpensOverIt)
+{
+    auto* main = app->CreateForm<TestForm>();
+    auto* d = app->CreateForm<TestDialog>();
+    // At the dialog's showing, whether the main form's window had painted.
+    struct ShowWatch : QObject {
+        std::function<bool(QObject*, QEvent*)> on;
+        bool eventFilter(QObject* o, QEvent* e) override { return on(o, e); }
+    } watch;
+    std::optional<bool> mainPainted;
+    watch.on = [&](QObject* o, QEvent* e) {
+        if (e->type() == QEvent::Show && o == host->WindowOf(*d) && !mainPainted) {
+            mainPainted = dynamic_cast<FormWindow*>(host->WindowOf(*main))->PaintedSinceShown();
+            QTimer::singleShot(0, [&] { QTest::mouseClick(QtHost::WidgetOf(*d->FindControl("OKBtn")), Qt::LeftButton); });
+        }
+        return false;
+    };
+    qApp->installEventFilter(&watch);
+    main->Show();
+    EXPECT_EQ(d->ShowModal(), mrOk);
+    qApp->removeEventFilter(&watch);
+    ASSERT_TRUE(mainPainted.has_value());
+    EXPECT_TRUE(*mainPainted);
+}
+
+TEST_F(QtHostTest, PicturesDecodedAheadAreTheResourcesCurrentOnes)
+{
+    auto png = [](QColor colour, int w) {
+        QImage img(w, 3, QImage::Format_ARGB32);
+        img.fill(colour);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        img.save(&buffer, "PNG");
+        return std::make_pair(img, bytes.toStdString());
+    };
+    const auto [redImage, red] = png(Qt::red, 4);
+    const auto [blueImage, blue] = png(Qt::blue, 5);
+    const auto [greenImage, green] = png(Qt::green, 6);
+    RegisterResource("AHEADICON", "PNG", red);
+    RegisterResource("AHEADPICTURE", "PNG", blue);
+    static const TControlLayout kImages[] = {
+        {.cls = "TPanel", .name = "Panel1", .bounds = {0, 0, 40, 40}},
+        {.cls = "TImage", .name = "Picture1", .parent = "Panel1", .bounds = {2, 2, 30, 30},
+         .picture = "AHEADPICTURE"},
+    };
+    static const TFormLayout kPictured = {.name = "Pictured", .caption = "Bilder", .clientWidth = 60, .clientHeight = 60,
+                                          .icon = "AHEADICON", .controls = kImages};
+    struct Pictured : TForm {
+        explicit Pictured(TComponent* owner) : TForm(owner) { ApplyLayout(kPictured); }
+    };
+    // Made first, it is the main form, whose pictures are decoded ahead.
+    app->CreateForm<Pictured>();
+    EXPECT_EQ(DecodeResource("AHEADICON", "PNG").convertToFormat(QImage::Format_ARGB32), redImage);
+    EXPECT_EQ(PictureResource("AHEADPICTURE").convertToFormat(QImage::Format_ARGB32), blueImage);
+    // Registered again with other bytes after the decoding ahead: the new picture.
+    RegisterResource("AHEADPICTURE", "PNG", green);
+    EXPECT_EQ(PictureResource("AHEADPICTURE").convertToFormat(QImage::Format_ARGB32), greenImage);
+}
+
 TEST_F(QtHostTest, CentredFormsAreCentredFrameAndAll)
 {
     auto* main = app->CreateForm<TestForm>();
     main->Show();
     auto* d = app->CreateForm<TestDialog>();
     QRect frame;
-    QObject hook;
-    QTimer::singleShot(0, &hook, [&] {
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        // The main form paints first; the dialog's window is shown after that.
         QWidget* w = host->WindowOf(*d);
+        if (!w || !w->isVisible()) return;
+        look.stop();
         w->move(0, 0);   // where a window manager might have put it
         QTest::qWait(120);
         frame = w->frameGeometry();
         QTest::mouseClick(QtHost::WidgetOf(*d->FindControl("OKBtn")), Qt::LeftButton);
     });
+    look.start(5);
     EXPECT_EQ(d->ShowModal(), mrOk);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 1);
