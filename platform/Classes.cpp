@@ -52,6 +52,26 @@ void sortLinesByKey(std::vector<AnsiString>& lines, TStringList::TSortKey key)
     lines = std::move(sorted);
 }
 
+// Whether the lines are already in the order a sort by the key would give them;
+// each line's key is made once.
+bool inOrder(const std::vector<AnsiString>& lines, TStringList::TSortKey key)
+{
+    if (!key)
+        return std::is_sorted(lines.begin(), lines.end(), [](const AnsiString& a, const AnsiString& b) {
+            return TStringList::CompareSorted(a, b) < 0;
+        });
+    if (lines.empty())
+        return true;
+    AnsiString before = key(lines[0]);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        AnsiString k = key(lines[i]);
+        if (k < before || (k == before && TStringList::CompareSorted(lines[i], lines[i - 1]) < 0))
+            return false;
+        before = std::move(k);
+    }
+    return true;
+}
+
 // Sorts lines stably in CompareSorted order. Each line gets a sort key made once:
 // the capitals of its first 8 bytes packed into an integer, so most comparisons
 // are one integer comparison; equal keys fall back to the whole lines.
@@ -59,9 +79,7 @@ void sortLines(std::vector<AnsiString>& lines, TStringList::TSortKey key)
 {
     // Lines already in order (a shipped list, a list saved from a sorted one) stay as
     // they are: a stable sort would leave them so, at far greater cost.
-    if (std::is_sorted(lines.begin(), lines.end(), [key](const AnsiString& a, const AnsiString& b) {
-            return TStringList::CompareWithKey(key, a, b) < 0;
-        }))
+    if (inOrder(lines, key))
         return;
     if (key) {
         sortLinesByKey(lines, key);

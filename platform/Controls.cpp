@@ -33,7 +33,7 @@ TComponent::~TComponent()
 TComponent* TComponent::FindComponent(std::string_view name) const
 {
     for (TComponent* c : components_)
-        if (AnsiUpperCase(c->Name()) == AnsiUpperCase(name)) return c;
+        if (SameAnsiText(c->Name(), name)) return c;
     return nullptr;
 }
 

@@ -172,3 +172,11 @@ AnsiString IntToStr(long value)
 {
     return std::to_string(value);
 }
+
+bool SameAnsiText(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && AnsiUpperChar(a[i]) != AnsiUpperChar(b[i])) return false;
+    return true;
+}

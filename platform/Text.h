@@ -26,6 +26,9 @@ AnsiString AnsiLowerCase(std::string_view s);
 
 // Equality that folds only the letters a-z to A-Z, as the list lookups compare.
 bool SameTextAZ(std::string_view a, std::string_view b);
+// Whether a and b are equal with the ANSI capitals of all their letters (as
+// AnsiUpperCase(a) == AnsiUpperCase(b), without making either).
+bool SameAnsiText(std::string_view a, std::string_view b);
 
 // Cuts a text to at most MaxShortString characters.
 inline AnsiString ShortString(std::string_view s)

@@ -3,7 +3,9 @@
 # virtual display: each program's first window timed from start to map and paint
 # by an X watcher (tools/startup_watch.c), and its resident memory once it has
 # settled; rounds interleaved, medians printed with the ratios to the floor of a
-# program with sound. Not part of the test command.
+# program with sound and, for the games, to that floor painting a word in each face
+# and size the board game's main window shows (what its texts cost at the least).
+# Not part of the test command.
 #
 #   tools/startup_compare.sh [rounds] [display]     (defaults: 11, :92)
 #
@@ -20,7 +22,7 @@ settle_ms=700
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j 4 --target vomklavr plinte16 shipped_data >/dev/null
 cmake --preset release >/dev/null
-cmake --build --preset release -j 4 --target vomklavr plinte16 shipped_data floor_window floor_window_sound >/dev/null
+cmake --build --preset release -j 4 --target vomklavr plinte16 shipped_data floor_window floor_window_sound floor_window_text >/dev/null
 
 work="$(mktemp -d)"
 xvfb_pid=""
@@ -49,9 +51,11 @@ unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR="$work/xdg"; mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 
 names=("bare Qt 6 window 633 x 369" "the same with Qt Multimedia (the floor)"
+       "the floor with the main window's faces (a word in each)"
        "vomklavr (debug build)" "plinte16 (debug build)"
        "vomklavr (release build, as scripts/dev.sh run starts it)" "plinte16 (release build)")
 progs=("$work/release/floor_window" "$work/release/floor_window_sound"
+       "$work/release/floor_window_text"
        "$work/dev/vomklavr" "$work/dev/plinte16"
        "$work/release/vomklavr" "$work/release/plinte16")
 
@@ -73,10 +77,13 @@ for i in range(n):
     rows.append((names[i], len(runs), statistics.median(r[1] for r in runs),
                  statistics.median(r[2] for r in runs) / 1024))
 floor_ms, floor_mib = rows[1][2], rows[1][3]
-print(f"| program | rounds | first window painted | resident memory |")
-print(f"|---|---|---|---|")
-for name, k, ms, mib in rows:
-    ratio = "" if name.startswith(("bare", "the same")) else f" ({ms / floor_ms:.2f}x)"
-    mratio = "" if name.startswith(("bare", "the same")) else f" ({mib / floor_mib:.2f}x)"
+text_ms, text_mib = rows[2][2], rows[2][3]
+print("| program | rounds | first window painted | resident memory |")
+print("|---|---|---|---|")
+for i, (name, k, ms, mib) in enumerate(rows):
+    # Ratios to the floor with sound, and for the games also to the floor that
+    # paints their faces.
+    ratio = "" if i < 2 else f" ({ms / floor_ms:.2f}x" + ("" if i == 2 else f"; {ms / text_ms:.2f}x") + ")"
+    mratio = "" if i < 2 else f" ({mib / floor_mib:.2f}x" + ("" if i == 2 else f"; {mib / text_mib:.2f}x") + ")"
     print(f"| {name} | {k} | {ms:.0f} ms{ratio} | {mib:.1f} MiB{mratio} |")
 PY
