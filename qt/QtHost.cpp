@@ -140,7 +140,7 @@ void QtHost::AwaitFirstPaints()
 {
     auto unpainted = [this] {
         return std::any_of(windows_.begin(), windows_.end(), [](const QPointer<FormWindow>& w) {
-            return w && w->isVisible() && !w->PaintedSinceShown();
+            return w && w->isVisible() && !w->isMinimized() && !w->PaintedSinceShown();
         });
     };
     if (!unpainted()) return;
