@@ -33,7 +33,9 @@ QtHost& BenchQtHost()
         static int argc = 1;
         static char name[] = "vombel_bench";
         static char* argv[] = {name, nullptr};
-        return new QtHost(argc, argv);   // lives for the whole run
+        auto* h = new QtHost(argc, argv);   // lives for the whole run
+        h->FinishFontList();   // never destroyed: no thread may be left at the end
+        return h;
     }();
     return *host;
 }

@@ -76,9 +76,14 @@ QtHost::QtHost(int& argc, char** argv)
     sound_ = std::make_unique<QtSound>();
 }
 
-QtHost::~QtHost()
+void QtHost::FinishFontList()
 {
     if (fontWarmUp_.joinable()) fontWarmUp_.join();
+}
+
+QtHost::~QtHost()
+{
+    FinishFontList();
     for (auto& w : windows_) delete w.data();
     delete help_.data();
     sound_.reset();

@@ -30,7 +30,9 @@ inline QtHost& TheQtHost()
         static int argc = 1;
         static char name[] = "qt_tests";
         static char* argv[] = {name, nullptr};
-        return new QtHost(argc, argv);   // lives for the whole test run
+        auto* h = new QtHost(argc, argv);   // lives for the whole test run
+        h->FinishFontList();   // never destroyed: no thread may be left at the end
+        return h;
     }();
     return *host;
 }
