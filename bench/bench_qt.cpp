@@ -34,7 +34,7 @@ QtHost& BenchQtHost()
         static char name[] = "vombel_bench";
         static char* argv[] = {name, nullptr};
         auto* h = new QtHost(argc, argv);   // lives for the whole run
-        h->FinishFontList();   // never destroyed: no thread may be left at the end
+        h->FinishBackgroundWork();   // never destroyed: no thread may be left at the end
         return h;
     }();
     return *host;

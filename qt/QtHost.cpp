@@ -76,14 +76,15 @@ QtHost::QtHost(int& argc, char** argv)
     sound_ = std::make_unique<QtSound>();
 }
 
-void QtHost::FinishFontList()
+void QtHost::FinishBackgroundWork()
 {
     if (fontWarmUp_.joinable()) fontWarmUp_.join();
+    FinishPicturePrefetch();
 }
 
 QtHost::~QtHost()
 {
-    FinishFontList();
+    FinishBackgroundWork();
     for (auto& w : windows_) delete w.data();
     delete help_.data();
     sound_.reset();

@@ -60,10 +60,11 @@ public:
     TPoint FormScreenPos(const TForm& form) override;
     void WaitKeepingPainted(const std::function<bool(std::chrono::milliseconds)>& done) override;
 
-    // Waits until the font list built at start-up is done. A host that is never
-    // destroyed (the one the tests share) calls it, so that no thread is still at the
-    // list when the process ends and Qt's font database is torn down.
-    void FinishFontList();
+    // Waits until the work started in the background is done: the font list built at
+    // start-up and the main form's pictures decoded ahead. The destructor does; a host
+    // that is never destroyed (the one the tests share) calls it before the process
+    // ends, so that no thread is still at work while Qt is torn down.
+    void FinishBackgroundWork();
 
     // Forgets that the program was asked to end, so that another application object
     // can run on this host (the tests run one after another on one host).

@@ -164,6 +164,13 @@ Decoded* CachedDecoding(const std::string& key, std::string_view bytes)
     return it != decoded.end() && it->second.bytes == bytes ? &it->second : nullptr;
 }
 
+// The last decoding started ahead.
+std::future<void>& PrefetchWorker()
+{
+    static std::future<void> worker;
+    return worker;
+}
+
 std::string PictureKey(std::string_view name, std::string_view type)
 {
     return AnsiUpperCase(std::string(type) + '/' + std::string(name));
@@ -232,8 +239,9 @@ void PrefetchFormPictures(const TForm& form)
         DecodedPictures()[key] = Decoded{job.bytes, job.done.get_future().share()};
     }
     if (jobs->empty()) return;
-    // One worker decodes them in turn; the last one started is waited for at exit.
-    static std::future<void> worker;
+    // One worker decodes them in turn.
+    std::future<void>& worker = PrefetchWorker();
+    if (worker.valid()) worker.wait();
     worker = std::async(std::launch::async, [jobs] {
         for (Job& job : *jobs) {
             try {
@@ -243,4 +251,9 @@ void PrefetchFormPictures(const TForm& form)
             }
         }
     });
+}
+
+void FinishPicturePrefetch()
+{
+    if (std::future<void>& worker = PrefetchWorker(); worker.valid()) worker.wait();
 }

@@ -49,6 +49,8 @@ QImage PictureResource(std::string_view name);
 // Starts decoding, on a worker thread, the form's icon and its images' pictures, so
 // that the form's first showing finds them decoded.
 void PrefetchFormPictures(const TForm& form);
+// Waits until the decoding started ahead is done.
+void FinishPicturePrefetch();
 // The pixels of a resource of one type ("BITMAP", "PNG" or "ICON"), decoded once
 // while its bytes stay the same; null when it is missing or unreadable.
 QImage DecodeResource(std::string_view name, std::string_view type);

@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QtGlobal>
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 
 #include "platform/Files.h"
@@ -23,6 +25,9 @@ inline void KeepScreenshot(const QImage& img, const char* name)
     if (!dir.isEmpty()) img.save(QDir(dir).filePath(QString::fromLatin1(name)));
 }
 
+// The shared host, once it is made.
+inline QtHost* sharedQtHost = nullptr;
+
 inline QtHost& TheQtHost()
 {
     static QtHost* host = [] {
@@ -30,12 +35,23 @@ inline QtHost& TheQtHost()
         static int argc = 1;
         static char name[] = "qt_tests";
         static char* argv[] = {name, nullptr};
-        auto* h = new QtHost(argc, argv);   // lives for the whole test run
-        h->FinishFontList();   // never destroyed: no thread may be left at the end
-        return h;
+        sharedQtHost = new QtHost(argc, argv);   // lives for the whole test run
+        return sharedQtHost;
     }();
     return *host;
 }
+
+// The shared host is never destroyed: at the end of the run, before the process tears
+// Qt down, its background work (the font list, pictures decoded ahead) is waited for.
+class QtHostBackgroundWorkEnd : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        if (sharedQtHost) sharedQtHost->FinishBackgroundWork();
+    }
+};
+inline ::testing::Environment* const kQtHostBackgroundWorkEnd =
+    ::testing::AddGlobalTestEnvironment(new QtHostBackgroundWorkEnd);
 
 // One program's run on the shared host for one test: the host, a fresh application
 // and the program's directory. Leaving puts the host, the application, the program's
