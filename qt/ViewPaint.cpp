@@ -17,13 +17,13 @@
 // A 3-D edge of width w: top and left in tl, bottom and right in br. Returns the rect inside.
 QRect Edge(QPainter& p, QRect r, int w, const QColor& tl, const QColor& br)
 {
+    // Each ring as four one-pixel rectangles: filled, they set the pixels a
+    // one-pixel pen's lines would, at a fraction of a line's cost.
     for (int i = 0; i < w && r.width() > 1 && r.height() > 1; ++i) {
-        p.setPen(tl);
-        p.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-        p.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
-        p.setPen(br);
-        p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-        p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+        p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), tl);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), tl);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), br);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), br);
         r.adjust(1, 1, -1, -1);
     }
     return r;
