@@ -4,7 +4,6 @@
 // the form's window, ViewPaint what they share in painting). CreateWidget in
 // QtViews.cpp is the one place that maps a control's class to its view.
 
-#include <QImage>
 #include <QWidget>
 
 #include <string_view>
@@ -26,5 +25,3 @@ void BuildChildren(TWinControl& control, QWidget& parent, FormWindow* window);
 // widget is made when it is asked for.
 QWidget* WidgetOfControl(const TControl& control);
 
-// The pixels of a picture resource ("BITMAP", then "PNG"); null when missing.
-QImage PictureResource(std::string_view name);
