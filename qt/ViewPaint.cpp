@@ -199,22 +199,26 @@ QImage PictureResource(std::string_view name)
 }
 
 namespace {
-// The first of the types the resource is registered as, or nullptr.
+// A picture resource as registered: its name, the first of the types it is
+// registered as, and its bytes.
+struct Registered {
+    AnsiString name;
+    const char* type;
+    std::string_view bytes;
+};
+
 template <std::size_t N>
-const char* RegisteredType(std::string_view name, const std::array<const char*, N>& types)
+void AddRegistered(std::string_view name, const std::array<const char*, N>& types, std::vector<Registered>& out)
 {
-    if (name.empty()) return nullptr;
+    if (name.empty()) return;
     for (const char* type : types)
-        if (FindResource(name, type)) return type;
-    return nullptr;
+        if (auto bytes = FindResource(name, type)) return void(out.push_back({AnsiString(name), type, *bytes}));
 }
 
-void CollectPictures(const TWinControl& parent, std::vector<std::pair<AnsiString, const char*>>& out)
+void CollectPictures(const TWinControl& parent, std::vector<Registered>& out)
 {
     for (const TControl* c : parent.Controls()) {
-        if (auto* image = dynamic_cast<const TImage*>(c))
-            if (const char* type = RegisteredType(image->Picture(), kPictureTypes))
-                out.emplace_back(image->Picture(), type);
+        if (auto* image = dynamic_cast<const TImage*>(c)) AddRegistered(image->Picture(), kPictureTypes, out);
         if (auto* inner = dynamic_cast<const TWinControl*>(c)) CollectPictures(*inner, out);
     }
 }
@@ -222,8 +226,8 @@ void CollectPictures(const TWinControl& parent, std::vector<std::pair<AnsiString
 
 void PrefetchFormPictures(const TForm& form)
 {
-    std::vector<std::pair<AnsiString, const char*>> pictures;
-    if (const char* type = RegisteredType(form.Icon(), kIconTypes)) pictures.emplace_back(form.Icon(), type);
+    std::vector<Registered> pictures;
+    AddRegistered(form.Icon(), kIconTypes, pictures);
     CollectPictures(form, pictures);
     struct Job {
         std::string bytes;
@@ -231,11 +235,10 @@ void PrefetchFormPictures(const TForm& form)
         std::promise<QImage> done;
     };
     auto jobs = std::make_shared<std::vector<Job>>();
-    for (const auto& [name, type] : pictures) {
-        std::string_view bytes = *FindResource(name, type);
-        std::string key = PictureKey(name, type);
-        if (CachedDecoding(key, bytes)) continue;
-        Job& job = jobs->emplace_back(Job{std::string(bytes), type, {}});
+    for (const Registered& picture : pictures) {
+        std::string key = PictureKey(picture.name, picture.type);
+        if (CachedDecoding(key, picture.bytes)) continue;
+        Job& job = jobs->emplace_back(Job{std::string(picture.bytes), picture.type, {}});
         DecodedPictures()[key] = Decoded{job.bytes, job.done.get_future().share()};
     }
     if (jobs->empty()) return;
