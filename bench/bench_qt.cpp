@@ -20,6 +20,7 @@
 #include "platform/Files.h"
 #include "qt/ControlView.h"
 #include "qt/QtHost.h"
+#include "tests/support/QtProgramRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -28,12 +29,9 @@ namespace {
 // password settings of few iterations in force, and the benchmarks time the real count.
 QtHost& BenchQtHost()
 {
+    static char name[] = "vombel_bench";
     static QtHost* host = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "vombel_bench";
-        static char* argv[] = {name, nullptr};
-        auto* h = new QtHost(argc, argv);   // lives for the whole run
+        QtHost* h = MakeLastingQtHost(name);   // lives for the whole run
         h->FinishBackgroundWork();   // never destroyed: no thread may be left at the end
         return h;
     }();
@@ -43,42 +41,27 @@ QtHost& BenchQtHost()
 // The board game in real (offscreen) windows on the shipped data, its settings in a
 // scratch program directory; the about box of the first activation is closed at once.
 struct QtGame {
-    QtGame() : host(BenchQtHost()), programDir(ProgramDir()), cwd(std::filesystem::current_path())
+    QtGame() : cwd(std::filesystem::current_path()), run(BenchQtHost(), settings.path())
     {
         std::filesystem::current_path(VOMBEL_SOURCE_DIR "/data");
         for (const char* name : {"dansk.ini", "English.ini", "deutsch.ini"})
             std::filesystem::copy_file(name, settings / name);
         settings.write("vomklavr.ini", "[Sprog]\r\nSprog=English\r\nLists=Danish\r\n");
         settings.write("TAV.TAV", "[Kodeord]\r\nAdgangskode=" + DefaultPassword() + "\r\n");
-        SetProgramDir(settings.path());
-        SetHost(&host);
-        app = new TApplication();
-        Application = app;
-        host.onMessageBox = [](QMessageBox& b) { b.accept(); };
-        CreateBoardForms(*app);
+        run.host.onMessageBox = [](QMessageBox& b) { b.accept(); };
+        CreateBoardForms(*run.app);
         EndNextModal(AboutBox);
         Form1->Show();
     }
-    ~QtGame()
-    {
-        host.onMessageBox = {};
-        host.ClearQuit();
-        delete app;
-        Application = nullptr;
-        SetHost(nullptr);
-        SetProgramDir(programDir);
-        std::filesystem::current_path(cwd);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    ~QtGame() { std::filesystem::current_path(cwd); }
     // Ends the next modal showing of a form as soon as its window is up.
     static void EndNextModal(TForm* form)
     {
         QTimer::singleShot(0, [form] { UserEvent([form] { form->SetModalResult(mrCancel); }); });
     }
-    QtHost& host;
     TempDir settings;
-    std::filesystem::path programDir, cwd;
-    TApplication* app = nullptr;
+    std::filesystem::path cwd;
+    QtProgramRun run;
 };
 
 // A later opening of the word-list editor, as the password dialog opens it: the

@@ -1,20 +1,15 @@
 #pragma once
 // The one Qt host of the Qt tests, on the offscreen platform unless another is set.
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
-#include <QEvent>
-#include <QtGlobal>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "platform/Files.h"
-#include "platform/Forms.h"
-#include "platform/Random.h"
 #include "qt/QtHost.h"
+#include "tests/support/QtProgramRun.h"
 #include "tests/support/QuickPasswords.h"
 
 // Saves a test's screenshot as `name` in the folder that VOMBEL_SCREENSHOT_DIR names;
@@ -30,15 +25,9 @@ inline QtHost* sharedQtHost = nullptr;
 
 inline QtHost& TheQtHost()
 {
-    static QtHost* host = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "qt_tests";
-        static char* argv[] = {name, nullptr};
-        sharedQtHost = new QtHost(argc, argv);   // lives for the whole test run
-        return sharedQtHost;
-    }();
-    return *host;
+    static char name[] = "qt_tests";
+    if (!sharedQtHost) sharedQtHost = MakeLastingQtHost(name);   // lives for the whole test run
+    return *sharedQtHost;
 }
 
 // The shared host is never destroyed: at the end of the run, before the process tears
@@ -53,35 +42,8 @@ public:
 inline ::testing::Environment* const kQtHostBackgroundWorkEnd =
     ::testing::AddGlobalTestEnvironment(new QtHostBackgroundWorkEnd);
 
-// One program's run on the shared host for one test: the host, a fresh application
-// and the program's directory. Leaving puts the host, the application, the program's
-// directory and the random source back as they were, whatever the test ended with.
-class QtProgramScope {
+// One program's run on the shared host for one test (QtProgramRun).
+class QtProgramScope : public QtProgramRun {
 public:
-    explicit QtProgramScope(const std::filesystem::path& programDir)
-        : host(TheQtHost()), app(new TApplication()), oldProgramDir_(ProgramDir())
-    {
-        SetHost(&host);
-        SetProgramDir(programDir);
-        Application = app;
-    }
-    ~QtProgramScope()
-    {
-        host.onMessageBox = {};
-        host.ClearQuit();
-        delete app;
-        Application = nullptr;
-        SetHost(nullptr);
-        SetProgramDir(oldProgramDir_);
-        SetRandomSource({});
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    QtProgramScope(const QtProgramScope&) = delete;
-    QtProgramScope& operator=(const QtProgramScope&) = delete;
-
-    QtHost& host;
-    TApplication* const app;
-
-private:
-    std::filesystem::path oldProgramDir_;
+    explicit QtProgramScope(const std::filesystem::path& programDir) : QtProgramRun(TheQtHost(), programDir) {}
 };
