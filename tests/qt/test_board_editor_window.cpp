@@ -88,6 +88,22 @@ std::string WrongDots(const QImage& img, std::initializer_list<Dot> dots)
 
 constexpr TColor kOrange = 0x000080FF;
 
+// English for both languages, and the password "bolgu".
+void WriteEnglishSettingsAndPassword(const TempDir& dir)
+{
+    dir.write("vomklavr.ini", "[Sprog]\r\nSprog=English\r\nLists=English\r\n");
+    dir.write("TAV.TAV", "[Kodeord]\r\nAdgangskode=" + MakeStoredPassword("bolgu", 1000) + "\r\n");
+}
+
+// Answers every message box at once and keeps its text.
+void KeepAndAnswerBoxes(QtHost& host, std::vector<QString>& boxes)
+{
+    host.onMessageBox = [&boxes](QMessageBox& b) {
+        boxes.push_back(b.text());
+        b.accept();
+    };
+}
+
 }   // namespace
 
 TEST(BoardEditorWindow, ThePasswordOpensTheEditorOnTheWholeLists)
@@ -102,17 +118,13 @@ TEST(BoardEditorWindow, ThePasswordOpensTheEditorOnTheWholeLists)
     dir.write("3letters.wdl", three);
     dir.write("4letters.wdl", "CATS\r\n");
     dir.write("5letters.wdl", "TENTS\r\n");
-    dir.write("vomklavr.ini", "[Sprog]\r\nSprog=English\r\nLists=English\r\n");
-    dir.write("TAV.TAV", "[Kodeord]\r\nAdgangskode=" + MakeStoredPassword("bolgu", 1000) + "\r\n");
+    WriteEnglishSettingsAndPassword(dir);
     std::filesystem::copy_file(std::filesystem::path(VOMBEL_SOURCE_DIR) / "data" / "English.ini",
                                dir / "English.ini");
     QtProgramScope program(dir.path());
     TApplication* app = program.app;
     std::vector<QString> boxes;
-    host.onMessageBox = [&](QMessageBox& b) {
-        boxes.push_back(b.text());
-        b.accept();
-    };
+    KeepAndAnswerBoxes(host, boxes);
     TForm1* f1 = CreateBoardForms(*app);
 
     {
@@ -218,15 +230,11 @@ TEST(BoardEditorWindow, TheNewPasswordDialogTakesTypingInItsFirstFieldAtEachShow
     TempDir dir;
     CurrentDirScope cwd(dir.path());
     for (const char* name : {"2letters.wdl", "3letters.wdl", "4letters.wdl", "5letters.wdl"}) dir.write(name, "");
-    dir.write("vomklavr.ini", "[Sprog]\r\nSprog=English\r\nLists=English\r\n");
-    dir.write("TAV.TAV", "[Kodeord]\r\nAdgangskode=" + MakeStoredPassword("bolgu", 1000) + "\r\n");
+    WriteEnglishSettingsAndPassword(dir);
     QtProgramScope program(dir.path());
     TApplication* app = program.app;
     std::vector<QString> boxes;
-    host.onMessageBox = [&](QMessageBox& b) {
-        boxes.push_back(b.text());
-        b.accept();
-    };
+    KeepAndAnswerBoxes(host, boxes);
     app->CreateForm<TForm1>();
     app->CreateForm<TForm2>();
     app->CreateForm<TForm3>();
