@@ -7,7 +7,8 @@ The game runs from a copy of build/<build>/bin in a temporary folder (so the soa
 nothing into the build), on its own virtual display with a window manager. Each event is a
 click at a random point of the active window (a message box or dialog when one is up), or a
 key: letters, national letters, a letter outside code page 1252, Return, Escape, Tab,
-BackSpace, Ctrl+V (with the clipboard empty, holding plain text, or holding text outside the
+BackSpace, Ctrl+Z, Alt+F4 (which closes a dialog, or the game, which is then started
+again), Ctrl+V (with the clipboard empty, holding plain text, or holding text outside the
 code page). Now and then the soak types the password it wrote into the copy's TAV.TAV, so the
 word-list editor is reached too. The program must live through every event; under the
 sanitizer build any report it prints ends the soak with a failure.
@@ -32,7 +33,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SOAK_PASSWORD = "soak"
 KEYS = list("abcdefghijklmnopqrstuvwxyz") + [
     "ae", "oslash", "aring", "adiaeresis", "odiaeresis", "udiaeresis", "ssharp",
-    "Lstroke", "Return", "Return", "Escape", "Tab", "BackSpace", "space",
+    "Lstroke", "Return", "Return", "Escape", "Tab", "BackSpace", "space", "ctrl+z", "alt+F4",
 ]
 CLIPBOARD = ["", "KAT\nHUND\n", "łódź Ωmega", "ÆØÅ\r\nABC"]
 
